@@ -1,0 +1,20 @@
+# Every dependency comes from a Debian package (tools/install-deps.sh); nothing is downloaded.
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(nlohmann_json 3 REQUIRED)
+find_package(spdlog REQUIRED)
+find_package(glm REQUIRED)
+find_package(SDL2 REQUIRED)
+pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
+pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
+pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui stb)
+pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+if(MORVELL_TESTS)
+  find_package(GTest REQUIRED)
+endif()
+if(MORVELL_BENCH)
+  find_package(benchmark REQUIRED)
+endif()
+
+# Dear ImGui's SDL2 and OpenGL3 backends ship as sources with the Debian package.
+set(IMGUI_BACKEND_DIR /usr/share/doc/libimgui-dev/examples/backends)
