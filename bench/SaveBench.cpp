@@ -1,0 +1,144 @@
+// Cost of DataContainer::Save() for a full set of records of realistic size: the wallet, the profile,
+// the analytics record and a player record with 10 models of 10 block types each, a bonus queue and a
+// quest chain. Serialization alone (what the game pays on the main thread before any disk work) and a
+// whole save with its atomic writes (temporary file, fsync, rename, fsync of the folder), reported
+// apart. The files go to a folder under the working directory (set MORVELL_BENCH_DIR to choose another
+// disk); fsync costs depend on it.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "common/DataContainer.h"
+#include "common/SaveTypes.h"
+#include "common/UserData.h"
+#include "common/UserInventory.h"
+#include "gameplay/data/PlayerData.h"
+#include "platform/core/Log.h"
+#include "platform/json/Serializer.h"
+#include "services/analytics/AnalyticsData.h"
+
+namespace fs = std::filesystem;
+using namespace game::gameplay;
+
+namespace {
+
+// A quest kind shaped like the game's block-counting quests, so the chain has realistic members.
+struct BenchQuest : Quest {
+  int DetailId = 0;
+  int CountDetailsToBuild = 0;
+  std::string detailStringId;
+  int CurrentPoints = 0;
+
+  static void Describe(platform::json::Members<BenchQuest>& m) {
+    m.Field("DetailId", &BenchQuest::DetailId);
+    m.Field("CountDetailsToBuild", &BenchQuest::CountDetailsToBuild);
+    m.Field("detailStringId", &BenchQuest::detailStringId);
+    m.Field("CurrentPoints", &BenchQuest::CurrentPoints);
+    m.Base<Quest>();
+  }
+};
+
+const platform::json::TypeRegistry& BenchTypes() {
+  static const platform::json::TypeRegistry types = [] {
+    platform::json::TypeRegistry t;
+    game::common::AddSaveTypes(t);
+    t.Add<BenchQuest, Quest>("Game.Quests.QuestsImplementation.BuildDetails.BuildDetailsQuest, MorvellBuilder");
+    return t;
+  }();
+  return types;
+}
+
+void Fill(PlayerData& p) {
+  for (int m = 0; m < 10; ++m) {
+    ModelProgressData& model = p.allModelProgressData.emplace_back();
+    model.modelId = "model_" + std::to_string(m);
+    model.state = m < 4 ? ModelState::Finished : (m == 4 ? ModelState::InProgress : ModelState::Locked);
+    model.isStartLevelTrack = m <= 4;
+    model.lastPercentTrack = m <= 4 ? 0.5f : 0.0f;
+    model.currentLevelBlocksCount = 40 * m;
+    auto& blocks = model.allLevelBlockProgress.emplace();
+    for (int b = 0; b < 10; ++b) {
+      CurrentLevelBlockProgress& block = blocks.emplace_back();
+      block.SetId("model_" + std::to_string(m) + "_block_" + std::to_string(b));
+      block.isUnlockStageTrack = true;
+      block.isFinishStageTrack = m < 4;
+      block.SetBlockIndexes({60 + 7 * b, m < 4 ? 60 + 7 * b : 3 * b});
+    }
+  }
+  for (int i = 0; i < 4; ++i) p.economyData.AddNewBonusDataInOrder(i % 2 ? 2 : 5, 120.5 * (i + 1));
+  for (int i = 0; i < 4; ++i) {
+    auto quest = std::make_unique<BenchQuest>();
+    quest->QuestNumber = 4 - i;
+    quest->Reward = 25;
+    quest->DetailId = i;
+    quest->CountDetailsToBuild = 30;
+    quest->detailStringId = "model_4_block_" + std::to_string(i);
+    p.questsData.currentQuests.push_back(std::move(quest));
+  }
+  auto done = std::make_unique<BenchQuest>();
+  done->QuestNumber = 6;
+  done->Reward = 50;
+  done->CurrentPoints = 30;
+  p.questsData.completedQuests.push_back(std::move(done));
+  p.lastLevelId = "model_4";
+  p.level = 5;
+  p.isFirstStart = false;
+}
+
+struct Fixture {
+  fs::path folder;
+  std::unique_ptr<game::common::DataContainer> container;
+
+  Fixture() {
+    platform::log::SetConsoleEnabled(false);
+    const char* base = std::getenv("MORVELL_BENCH_DIR");
+    folder = fs::path(base ? base : fs::current_path()) / ("save-bench-" + std::to_string(::getpid()));
+    container = std::make_unique<game::common::DataContainer>(folder / "Saves", BenchTypes());
+    container->RegisterSaveable(std::make_unique<game::common::UserInventory>())
+        .RegisterSaveable(std::make_unique<game::common::UserData>())
+        .RegisterSaveable(std::make_unique<game::services::AnalyticsData>())
+        .RegisterSaveable(std::make_unique<PlayerData>());
+    auto& inventory = container->GetData<game::common::UserInventory>();
+    (void)inventory.TryUpdateItem("coins", 123456789.25);
+    (void)inventory.TryUpdateItem("ruby", 340);
+    Fill(container->GetData<PlayerData>());
+  }
+  ~Fixture() {
+    container.reset();
+    std::error_code ec;
+    fs::remove_all(folder, ec);
+  }
+
+  std::size_t SerializeAll() const {
+    const auto& types = BenchTypes();
+    return container->GetData<game::common::UserInventory>().SerializeData(types).size() +
+           container->GetData<game::common::UserData>().SerializeData(types).size() +
+           container->GetData<game::services::AnalyticsData>().SerializeData(types).size() +
+           container->GetData<PlayerData>().SerializeData(types).size();
+  }
+};
+
+void BM_SerializeAllRecords(benchmark::State& state) {
+  Fixture f;
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    bytes = f.SerializeAll();
+    benchmark::DoNotOptimize(bytes);
+  }
+  state.counters["bytes"] = static_cast<double>(bytes);
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+}
+BENCHMARK(BM_SerializeAllRecords)->Unit(benchmark::kMicrosecond);
+
+void BM_SaveWithFsync(benchmark::State& state) {
+  Fixture f;
+  for (auto _ : state) f.container->Save();
+  state.counters["files"] = 4;
+}
+BENCHMARK(BM_SaveWithFsync)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace

@@ -1,0 +1,95 @@
+#include "common/DataContainer.h"
+
+#include "common/SaveTypes.h"
+#include "platform/core/AtomicFile.h"
+#include "platform/core/DataFolder.h"
+#include "platform/core/Log.h"
+#include "platform/json/Serializer.h"
+
+namespace game::common {
+
+namespace log = platform::log;
+namespace fs = std::filesystem;
+
+namespace {
+// "game::gameplay::PlayerData" -> "PlayerData"
+std::string ShortClassName(const SaveableBase& record) {
+  const std::string full = platform::di::Demangle(typeid(record));
+  const auto colon = full.rfind("::");
+  return colon == std::string::npos ? full : full.substr(colon + 2);
+}
+}  // namespace
+
+DataContainer::DataContainer() : DataContainer(platform::core::SavesFolder(), SaveTypes()) {}
+
+DataContainer::DataContainer(fs::path saveLocation, const platform::json::TypeRegistry& types)
+    : saveLocation_(std::move(saveLocation)), types_(types) {}
+
+fs::path DataContainer::PathOf(const SaveableBase& record) const {
+  return saveLocation_ / (ShortClassName(record) + std::string(FileExtension));
+}
+
+void DataContainer::Register(std::type_index key, const std::string& keyName, std::unique_ptr<SaveableBase> record) {
+  for (const Entry& e : entries_) {
+    if (e.key == key) throw std::logic_error(keyName + " already exist in container.");
+  }
+  fs::path path = PathOf(*record);
+  entries_.push_back(Entry{key, std::move(record), std::move(path)});
+  Load(entries_.back());
+}
+
+SaveableBase& DataContainer::Find(std::type_index key, const std::string& keyName) const {
+  for (const Entry& e : entries_) {
+    if (e.key == key) return *e.record;
+  }
+  throw std::logic_error("not found " + keyName + " in container");
+}
+
+void DataContainer::Save() {
+  for (const Entry& e : entries_) Write(e);
+}
+
+void DataContainer::LoadAll() {
+  for (const Entry& e : entries_) Load(e);
+}
+
+void DataContainer::Load(const Entry& entry) {
+  SaveableBase& record = *entry.record;
+  record.InitDefaultData();
+  if (!platform::core::Exists(entry.path)) {
+    log::Info("Save file {} not found; starting from the defaults", entry.path.string());
+    Write(entry);
+    return;
+  }
+  std::string error;
+  const auto text = platform::core::ReadTextFile(entry.path, &error);
+  if (!text) {
+    KeepAside(entry, error);
+    return;
+  }
+  // All or nothing: on failure the record still holds its defaults.
+  const platform::json::Status status = platform::json::Populate(*text, record, types_);
+  if (!status) KeepAside(entry, status.Error().ToString());
+}
+
+void DataContainer::KeepAside(const Entry& entry, const std::string& error) {
+  std::string moveError;
+  const auto aside = platform::core::MoveAside(entry.path, &moveError);
+  if (!aside) {
+    log::Error("Save file {} cannot be loaded ({}); starting from the defaults; {}", entry.path.string(), error,
+               moveError);
+    return;
+  }
+  log::Error("Save file {} cannot be loaded ({}); starting from the defaults, the file is kept as {}",
+             entry.path.string(), error, aside->string());
+  Write(entry);
+}
+
+bool DataContainer::Write(const Entry& entry) {
+  const std::string text = entry.record->SerializeData(types_);
+  const platform::core::FileResult result = platform::core::AtomicFile::Write(entry.path, text);
+  if (!result) log::Error("Save file {} could not be written: {}", entry.path.string(), result.error);
+  return result.ok;
+}
+
+}  // namespace game::common

@@ -1,0 +1,51 @@
+#include "common/SaveTypes.h"
+
+#include "common/UserData.h"
+#include "common/UserInventory.h"
+#include "common/UserStats.h"
+#include "gameplay/data/PlayerData.h"
+#include "services/analytics/AnalyticsData.h"
+
+namespace game::common {
+
+void AddSaveTypes(platform::json::TypeRegistry& types) {
+  using namespace game::gameplay;
+  using game::services::AnalyticsData;
+  types.Add<UserInventory>("QuellonCommon.UserProfile.UserInventory, QuellonCommon")
+      .Add<UserData>("QuellonCommon.UserProfile.UserData, QuellonCommon")
+      .Add<UserStats>("QuellonCommon.UserProfile.UserStats, QuellonCommon")
+      .AddCollection<UserInventory::Items>(
+          "QuellonCommon.Serialization.SerializableDictionary[[Std.String, Std],[Std.Double, Std]], QuellonCommon")
+      .AddCollection<std::map<std::string, std::string>>(
+          "Std.Collections.Dictionary[[Std.String, Std],[Std.String, Std]], Std")
+      .Add<PlayerData>("Game.Data.PlayerData, MorvellBuilder")
+      .Add<ModelProgressData>("Game.Data.ModelProgressData, MorvellBuilder")
+      .Add<CurrentLevelBlockProgress>("Game.Data.CurrentLevelBlockProgress, MorvellBuilder")
+      .Add<BlockIndexes>("Scenes.BlockIndexes, MorvellBuilder")
+      .Add<EconomyData>("Game.Data.EconomyData, MorvellBuilder")
+      .Add<AllIncomeBonusData>("Game.Data.AllIncomeBonusData, MorvellBuilder")
+      .Add<IncomeBonusData>("Game.Data.IncomeBonusData, MorvellBuilder")
+      .Add<TutorialData>("Game.Data.TutorialData, MorvellBuilder")
+      .Add<ShopPlayerData>("Game.Data.ShopPlayerData, MorvellBuilder")
+      .Add<QuestsData>("Game.Quests.QuestsData, MorvellBuilder")
+      .Add<AnalyticsData>("Game.Analytics.AnalyticsData, MorvellBuilder")
+      .AddCollection<std::deque<ModelProgressData>>(
+          "Std.Collections.List[[Game.Data.ModelProgressData, MorvellBuilder]], Std")
+      .AddCollection<std::deque<CurrentLevelBlockProgress>>(
+          "Std.Collections.List[[Game.Data.CurrentLevelBlockProgress, MorvellBuilder]], Std")
+      .AddCollection<std::deque<IncomeBonusData>>(
+          "Std.Collections.List[[Game.Data.IncomeBonusData, MorvellBuilder]], Std")
+      .AddCollection<QuestsData::QuestList>(
+          "Std.Collections.List[[Game.Quests.QuestsImplementation.Quest, MorvellBuilder]], Std");
+}
+
+const platform::json::TypeRegistry& SaveTypes() {
+  static const platform::json::TypeRegistry types = [] {
+    platform::json::TypeRegistry t;
+    AddSaveTypes(t);
+    return t;
+  }();
+  return types;
+}
+
+}  // namespace game::common

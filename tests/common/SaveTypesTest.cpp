@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include <typeindex>
+
+#include "common/SaveTypes.h"
+#include "common/UserData.h"
+#include "common/UserInventory.h"
+#include "common/UserStats.h"
+#include "gameplay/data/PlayerData.h"
+#include "services/analytics/AnalyticsData.h"
+
+using namespace game::gameplay;
+using namespace game::common;
+
+// Saved files carry these names: a changed name makes every older file unreadable.
+TEST(SaveTypes, NamesNeverChange) {
+  const struct {
+    std::type_index type;
+    const char* name;
+  } cases[] = {
+      {typeid(UserInventory), "QuellonCommon.UserProfile.UserInventory, QuellonCommon"},
+      {typeid(UserData), "QuellonCommon.UserProfile.UserData, QuellonCommon"},
+      {typeid(UserStats), "QuellonCommon.UserProfile.UserStats, QuellonCommon"},
+      {typeid(UserInventory::Items),
+       "QuellonCommon.Serialization.SerializableDictionary[[Std.String, Std],[Std.Double, Std]], QuellonCommon"},
+      {typeid(std::map<std::string, std::string>),
+       "Std.Collections.Dictionary[[Std.String, Std],[Std.String, Std]], Std"},
+      {typeid(PlayerData), "Game.Data.PlayerData, MorvellBuilder"},
+      {typeid(ModelProgressData), "Game.Data.ModelProgressData, MorvellBuilder"},
+      {typeid(CurrentLevelBlockProgress), "Game.Data.CurrentLevelBlockProgress, MorvellBuilder"},
+      {typeid(BlockIndexes), "Scenes.BlockIndexes, MorvellBuilder"},
+      {typeid(EconomyData), "Game.Data.EconomyData, MorvellBuilder"},
+      {typeid(AllIncomeBonusData), "Game.Data.AllIncomeBonusData, MorvellBuilder"},
+      {typeid(IncomeBonusData), "Game.Data.IncomeBonusData, MorvellBuilder"},
+      {typeid(TutorialData), "Game.Data.TutorialData, MorvellBuilder"},
+      {typeid(ShopPlayerData), "Game.Data.ShopPlayerData, MorvellBuilder"},
+      {typeid(QuestsData), "Game.Quests.QuestsData, MorvellBuilder"},
+      {typeid(game::services::AnalyticsData), "Game.Analytics.AnalyticsData, MorvellBuilder"},
+      {typeid(std::deque<ModelProgressData>),
+       "Std.Collections.List[[Game.Data.ModelProgressData, MorvellBuilder]], Std"},
+      {typeid(std::deque<CurrentLevelBlockProgress>),
+       "Std.Collections.List[[Game.Data.CurrentLevelBlockProgress, MorvellBuilder]], Std"},
+      {typeid(std::deque<IncomeBonusData>), "Std.Collections.List[[Game.Data.IncomeBonusData, MorvellBuilder]], Std"},
+      {typeid(QuestsData::QuestList),
+       "Std.Collections.List[[Game.Quests.QuestsImplementation.Quest, MorvellBuilder]], Std"},
+  };
+  for (const auto& c : cases) {
+    const std::string* name = SaveTypes().NameOf(c.type);
+    ASSERT_NE(name, nullptr) << c.name;
+    EXPECT_EQ(*name, c.name);
+  }
+  // A bare quest has no name: only its kinds are saved.
+  EXPECT_EQ(SaveTypes().NameOf(typeid(Quest)), nullptr);
+}
