@@ -1,0 +1,111 @@
+#pragma once
+// The machinery under the remote tunables record: which fields carry a remote key, copying a
+// provider's values into them, announcing each update, and the background fetch with its retries.
+//
+// A record derives from BaseRemoteConfig and lists its keyed fields once, in declaration order, in
+// DescribeRemoteFields (the order in which updates fill them). A field type is one of
+// RemoteValueType; RemoteFieldRule::NonNegative marks durations, whose negative values are refused.
+//
+// What a caller may rely on:
+//   - Construct(provider) (the injection method) stores the provider and calls Initialize(), which
+//     runs once: it binds the keys, runs UpdateFields(false) (the values the provider holds before any
+//     fetch of this run) and starts the fetch chain without waiting for it.
+//   - UpdateFields(fromServer): for each keyed field in order, when the provider has the key, the
+//     field takes the provider's value. A value that does not convert to the field's type, or a
+//     negative value for a duration, is logged as an error and skipped: the field keeps its value and
+//     the other fields are still updated. Then OnUpdatedCalled() runs, then OnUpdated(fromServer) is
+//     raised — on every update, also when no key was present.
+//   - The fetch chain, with R = requeryAttemptsCount and C = exponentialBackoffCoefficient: at most
+//     one provider fetch per attempt while attempts < R. A successful fetch runs UpdateFields(true)
+//     and ends the chain. After a failed one: while the device is reachable the next attempt starts at
+//     once; while it is not, the chain waits trunc(C^n) seconds of game time (n = the attempts counted
+//     so far, counted up by one per wait) and checks again, until reachable or out of attempts.
+//     Running out is silent. The chain runs on the main thread and ends with the record.
+//   - OnUpdated handlers run on the main thread, in the order added.
+// Main thread only.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "config/IRemoteConfigProvider.h"
+#include "platform/core/Event.h"
+#include "platform/core/Lifetime.h"
+#include "platform/di/Deps.h"
+#include "platform/json/Members.h"
+#include "platform/tasks/Task.h"
+
+namespace game::config {
+
+enum class RemoteFieldRule { None, NonNegative };
+
+// The field that a remote key fills.
+struct RemoteFieldInfo {
+  std::variant<std::string*, int*, std::int64_t*, float*, double*, bool*> field;
+  RemoteFieldRule rule = RemoteFieldRule::None;
+
+  RemoteValueType Type() const { return static_cast<RemoteValueType>(field.index()); }
+};
+
+struct RemotePropertyMeta {
+  std::string name;  // the remote key
+  RemoteFieldInfo info;
+};
+
+// Collects the keyed fields of a record, in declaration order.
+class RemoteFieldList {
+ public:
+  template <class T>
+  void Add(std::string_view key, T& field, RemoteFieldRule rule = RemoteFieldRule::None) {
+    metas_.push_back(RemotePropertyMeta{std::string(key), RemoteFieldInfo{&field, rule}});
+  }
+  std::vector<RemotePropertyMeta> Take() { return std::move(metas_); }
+
+ private:
+  std::vector<RemotePropertyMeta> metas_;
+};
+
+class BaseRemoteConfig : public platform::di::IInjectable {
+ public:
+  // Designer-set in the settings asset.
+  int requeryAttemptsCount = 0;
+  int exponentialBackoffCoefficient = 2;
+
+  // fromServer: true for the update after a successful fetch.
+  platform::Event<bool> OnUpdated;
+
+  BaseRemoteConfig() = default;
+  // A copy of the asset: the designer values only; the copy is unbound and has no handlers.
+  BaseRemoteConfig(const BaseRemoteConfig& other);
+  BaseRemoteConfig& operator=(const BaseRemoteConfig&) = delete;
+  ~BaseRemoteConfig() override;
+
+  void InjectDependencies(platform::di::Injector& injector) override;
+  void Construct(IRemoteConfigProvider& configProvider);
+  void Initialize();
+  void UpdateFields(bool fromServer);
+  // Starts a fetch chain at this attempt count, not awaited.
+  void FetchFromServerAsync(int attemptsCount = 0);
+
+  // The bound keys; absent before Initialize.
+  const std::optional<std::vector<RemotePropertyMeta>>& PropertyMetas() const { return propertyMetas_; }
+
+  static void Describe(platform::json::Members<BaseRemoteConfig>& m);
+
+ protected:
+  virtual void DescribeRemoteFields(RemoteFieldList& fields) = 0;
+  // After every field update, before OnUpdated is raised.
+  virtual void OnUpdatedCalled() {}
+
+ private:
+  platform::tasks::Task<void> FetchChain(int attemptsCount);
+  void Apply(const RemotePropertyMeta& meta);
+
+  IRemoteConfigProvider* configProvider_ = nullptr;
+  std::optional<std::vector<RemotePropertyMeta>> propertyMetas_;
+  platform::core::Lifetime lifetime_;
+};
+
+}  // namespace game::config
