@@ -1,0 +1,9 @@
+#include "platform/widgets/Button.h"
+
+namespace platform::widgets {
+
+void Button::OnPointerClick(PointerEventData&) {
+  if (IsInteractable()) onClick.Raise();
+}
+
+}  // namespace platform::widgets
