@@ -1,0 +1,40 @@
+#pragma once
+// The simulated analytics of the app-backend SDK: named events with typed parameters (text, 64-bit
+// integer, double), or with a name alone.
+//
+// What a caller may rely on:
+//   - LogEvent sends (records and writes a JSON line, SdkRecorder.h, the parameters as text, int64 and
+//     double in the order given) only while analytics collection (its consent switch) is on; it starts
+//     on, as the SDK ships.
+//   - Every call is recorded ("LogEvent(<name>)", "SetAnalyticsCollectionEnabled(false)").
+//   - Thread-safe: the backend analytics network logs and switches from the backend's worker thread.
+#include <atomic>
+#include <filesystem>
+#include <string_view>
+#include <vector>
+
+#include "platform/sdk/analytics/SdkRecorder.h"
+#include "platform/sdk/backend/BackendSdk.h"
+
+namespace platform::sdk {
+
+class BackendAnalyticsSdk {
+ public:
+  explicit BackendAnalyticsSdk(std::filesystem::path file = {}) : recorder_(std::move(file)) {}
+  BackendAnalyticsSdk(const BackendAnalyticsSdk&) = delete;
+  BackendAnalyticsSdk& operator=(const BackendAnalyticsSdk&) = delete;
+
+  void LogEvent(std::string_view name);
+  void LogEvent(std::string_view name, const std::vector<BackendParameter>& parameters);
+  void SetAnalyticsCollectionEnabled(bool enabled);
+  bool AnalyticsCollectionEnabled() const { return collection_.load(); }
+
+  SdkRecorder& Recorder() { return recorder_; }
+  const SdkRecorder& Recorder() const { return recorder_; }
+
+ private:
+  SdkRecorder recorder_;
+  std::atomic<bool> collection_{true};
+};
+
+}  // namespace platform::sdk
