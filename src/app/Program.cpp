@@ -1,0 +1,205 @@
+#include "app/Program.h"
+
+#include <chrono>
+#include <cmath>
+#include <optional>
+
+#include "app/ScriptRunner.h"
+#include "platform/core/AppInfo.h"
+#include "platform/core/Clock.h"
+#include "platform/core/DataFolder.h"
+#include "platform/core/Log.h"
+#include "platform/core/Preferences.h"
+#include "platform/core/UrlOpener.h"
+#include "platform/di/Context.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Runtime.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/World.h"
+#include "platform/tasks/Scheduler.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/widgets/Automation.h"
+#include "platform/widgets/EventSystem.h"
+
+// Sections: checks before the start · process set-up · the run (loops, end) · RunProgram
+
+namespace app {
+namespace {
+
+namespace core = platform::core;
+namespace engine = platform::engine;
+namespace log = platform::log;
+
+// ---- checks before the start
+
+std::optional<RunResult> CheckScene(const Options& o, const SceneCatalog& catalog) {
+  if (o.scene.empty() || catalog.HasDemoScene(o.scene)) return std::nullopt;
+  std::string known;
+  for (const auto& name : catalog.DemoSceneNames()) known += (known.empty() ? "" : ", ") + name;
+  return RunResult{
+      2, "unknown scene '" + o.scene + "' (" + (known.empty() ? "there are no demo scenes" : "known: " + known) + ")"};
+}
+
+// ---- process set-up
+
+std::optional<RunResult> SetUpProcess(const Options& o) {
+  if (!o.dataDir.empty()) core::SetDataFolder(o.dataDir);
+  const auto data = core::DataFolder();
+  if (auto made = core::CreateFolders(data); !made) {
+    return RunResult{1, "cannot create the data folder " + data.string() + ": " + made.error};
+  }
+  log::OpenFile(data / "morvell-builder.log");
+  core::SetClock(std::make_unique<core::Clock>(o.headless ? core::Clock::Mode::Simulated : core::Clock::Mode::Real));
+  core::AppInfo::SetInternetReachable(!o.offline);
+  core::UrlOpener::SetMode(o.headless ? core::UrlOpener::Mode::Record : core::UrlOpener::Mode::Desktop);
+  core::SetPreferences(std::make_unique<core::Preferences>(data / core::Preferences::kFileName));
+  log::Info("{} {} starting {}; data folder {}", core::AppInfo::ProductName(), core::AppInfo::Version(),
+            o.headless ? "headless" : "with its window", data.string());
+  return std::nullopt;
+}
+
+void SavePreferences() {
+  if (auto saved = core::GetPreferences().Save(); !saved) log::Error("Preferences not saved: {}", saved.error);
+}
+
+// ---- the run
+
+class Run {
+ public:
+  Run(const Options& options, const SceneCatalog& catalog, std::optional<ParsedScript> script)
+      : o_(options), catalog_(catalog), script_(std::move(script)) {}
+
+  RunResult Execute(const FrontendFactory& openWindow) {
+    engine::World world;
+    engine::Runtime runtime(world);
+    platform::widgets::EventSystem events(&runtime);
+    const std::uint64_t tweenHook = platform::tween::Install(runtime);
+    platform::widgets::Automation automation(runtime);
+    if (o_.headless) automation.SetFrameDelta(1.0f / static_cast<float>(o_.fps));
+    // Every frame, the automation's own ones included, counts towards the headless running time.
+    runtime.AddHook(
+        engine::FramePhase::PlatformEvents, [this] { ++framesRun_; }, "running time");
+
+    std::unique_ptr<platform::render::IFrontend> frontend;
+    if (!o_.headless) {
+      std::string why;
+      if (openWindow) frontend = openWindow(o_, why);
+      if (!frontend) return {1, why.empty() ? "the desktop window is not available here; use --headless" : why};
+      frontend->Attach(runtime);
+    } else if (!o_.screenshot.empty()) {
+      log::Warning("--screenshot {}: screenshots need the window; none is taken in a headless run", o_.screenshot);
+    }
+
+    auto& app = world.GetApplication();
+    const platform::EventToken focusToken = app.FocusChanged.Add([](bool hasFocus) {
+      if (!hasFocus) SavePreferences();
+    });
+
+    std::optional<ScriptRunner> runner;
+    if (script_) runner.emplace(std::move(script_->steps), automation, frontend.get());
+
+    RunResult result;
+    platform::di::Context project("Project");
+    bool started = false;
+    try {
+      catalog_.InstallProject(project);
+      catalog_.RegisterScenes(world.Scenes());
+      world.Scenes().StartProjectContext(project);
+      started = true;
+    } catch (const std::exception& e) {
+      result = {1, std::string("the game could not start: ") + e.what()};
+      log::Error("The project context could not start: {}", e.what());
+    }
+
+    if (started) {
+      world.Scenes().LoadScene(o_.scene.empty() ? SceneCatalog::kSplash : std::string_view(o_.scene));
+      if (o_.headless)
+        RunHeadless(runtime, app, runner);
+      else
+        RunDesktop(runtime, app, runner);
+      if (runner && runner->Failed()) result = {runner->ExitCode(), runner->Error()};
+      if (runner && !runner->Failed() && !runner->Done())
+        log::Warning("The run ended before the script's step {}", runner->CurrentStep());
+      WriteExitFiles(frontend.get(), result);
+    }
+
+    // The end: like a phone app sent to the background and closed.
+    app.EnterBackground();
+    app.Quit();
+    runtime.Shutdown();
+    if (frontend) frontend->Detach();
+    runtime.RemoveHook(tweenHook);
+    platform::tween::TweenManager::Current().KillAll();
+    project.End();
+    platform::tasks::CurrentScheduler().Shutdown();
+    app.FocusChanged.Remove(focusToken);
+    SavePreferences();
+    log::Info("{} ended (exit code {})", core::AppInfo::ProductName(), result.exitCode);
+    return result;
+  }
+
+ private:
+  // Frames of 1/fps s; the running time is their number times that.
+  void RunHeadless(engine::Runtime& runtime, engine::Application& app, std::optional<ScriptRunner>& runner) {
+    const float dt = 1.0f / static_cast<float>(o_.fps);
+    const double limit = o_.seconds.value_or(runner ? INFINITY : kDefaultHeadlessSeconds);
+    if (!o_.seconds && !runner)
+      log::Info("Headless run without --seconds or --script: running {} simulated seconds", kDefaultHeadlessSeconds);
+    auto running = [&] { return static_cast<double>(framesRun_) * dt; };
+    while (running() < limit - 1e-9 && !app.QuitRequested()) {
+      if (runner) {
+        runner->BeforeFrame(running());
+        if (runner->Failed() || app.QuitRequested() || (runner->Done() && !o_.seconds)) break;
+        if (running() >= limit - 1e-9) break;  // the step's own frames used up the time
+      }
+      runtime.RunFrame(dt);
+    }
+  }
+
+  // Real time; the window paces the frames (vsync, the target frame rate).
+  void RunDesktop(engine::Runtime& runtime, engine::Application& app, std::optional<ScriptRunner>& runner) {
+    using Steady = std::chrono::steady_clock;
+    const auto start = Steady::now();
+    auto running = [&] { return std::chrono::duration<double>(Steady::now() - start).count(); };
+    while (!app.QuitRequested()) {
+      if (o_.seconds && running() >= *o_.seconds) break;
+      if (runner) {
+        runner->BeforeFrame(running());
+        if (runner->Failed() || app.QuitRequested()) break;
+      }
+      runtime.RunFrame();
+    }
+  }
+
+  void WriteExitFiles(platform::render::IFrontend* frontend, RunResult& result) {
+    if (!o_.dumpUi.empty()) {
+      std::string why;
+      if (!WriteUiDump(o_.dumpUi, why) && result.exitCode == 0) result = {1, why};
+    }
+    if (!o_.screenshot.empty() && frontend && !frontend->TakeScreenshot(o_.screenshot) && result.exitCode == 0)
+      result = {1, "cannot take the screenshot " + o_.screenshot};
+  }
+
+  const Options& o_;
+  const SceneCatalog& catalog_;
+  std::optional<ParsedScript> script_;
+  std::int64_t framesRun_ = 0;  // frames run, paused ones included
+};
+
+}  // namespace
+
+// ---- RunProgram
+
+RunResult RunProgram(const Options& options, const SceneCatalog& catalog, const FrontendFactory& openWindow) {
+  if (auto refused = CheckScene(options, catalog)) return *refused;
+  std::optional<ParsedScript> script;
+  if (!options.script.empty()) {
+    ParsedScript parsed = LoadScript(options.script);
+    if (!parsed.Ok()) return {2, parsed.error};
+    script = std::move(parsed);
+  }
+  if (auto failed = SetUpProcess(options)) return *failed;
+  return Run(options, catalog, std::move(script)).Execute(openWindow);
+}
+
+}  // namespace app

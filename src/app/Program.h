@@ -1,0 +1,63 @@
+#pragma once
+// One run of morvell-builder: set-up, the frame loop and teardown, with the desktop window or headless.
+// main() calls RunProgram; the end-to-end tests call it in-process with their own catalog additions.
+//
+// RunProgram, in this order:
+//   1. Refuses an unknown --scene and a --script that cannot be read or has a bad step, before anything
+//      starts (one line, exit code 2).
+//   2. The data folder (--data-dir, else the XDG folder; created), the log file "morvell-builder.log"
+//      in it, the process clock (real on the desktop, simulated headless: the wall clock advances with
+//      simulated time), internet reachability (--offline), the URL opener (desktop: xdg-open; headless:
+//      recorded only) and the preferences file.
+//   3. The world and its frame driver, the UI event system and the tweens. The desktop opens its window
+//      (size --window), which hooks its events and drawing in; a window that cannot open ends the run
+//      with its reason (exit code 1). Headless has no window and no audio
+//      device; --screenshot is then only logged.
+//   4. The project context starts (its installers from the catalog), then the first scene is loaded:
+//      "Splash", or the --scene demo scene. A configuration error of the project context ends the run
+//      (exit code 1).
+//   5. Frames. Headless: fixed steps of 1/fps seconds (--fps, default 60), one after another as fast as
+//      the CPU allows. Desktop: the real clock; the window paces the frames (vsync, the application's
+//      target frame rate). A --script plays its steps during the frames (ScriptRunner.h).
+//   6. The end, when any of these comes first:
+//        - --seconds N: N seconds of running (simulated headless, real on the desktop; time spent
+//          paused or minimised counts);
+//        - headless with a script and without --seconds: the script's last step is done;
+//        - headless with neither: 60 simulated seconds (kDefaultHeadlessSeconds);
+//        - the window was closed, a script's "quit" step, or the game called Application::Quit;
+//        - a script step failed.
+//      Then: --dump-ui is written and --screenshot taken (desktop); the application goes to the
+//      background like a phone app being closed (pause true, then focus false), then quits:
+//      Runtime::Shutdown (quit callbacks, every scene unloaded), the project context ends, the task
+//      scheduler shuts down, the window closes, preferences are saved.
+// Preferences are also saved on every focus loss.
+//
+// Exit codes: 0 a normal end; 1 the program could not run or a script's "expectText" did not hold;
+// 2 bad input: an option, the script file or one of its steps, a step naming an object that is not
+// there, an unknown --scene.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/Options.h"
+#include "app/SceneCatalog.h"
+#include "platform/render/Frontend.h"
+
+namespace app {
+
+inline constexpr double kDefaultHeadlessSeconds = 60.0;
+
+struct RunResult {
+  int exitCode = 0;
+  std::string error;  // one line for the player when the run failed
+};
+
+// Opens the desktop window (size from the options), or returns nullptr with a one-line reason. The
+// desktop program passes one over platform::render; the frontend is attached after the UI's hooks.
+using FrontendFactory =
+    std::function<std::unique_ptr<platform::render::IFrontend>(const Options& options, std::string& error)>;
+
+// `openWindow` is called unless options.headless.
+RunResult RunProgram(const Options& options, const SceneCatalog& catalog, const FrontendFactory& openWindow = {});
+
+}  // namespace app

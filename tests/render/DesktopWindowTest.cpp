@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+#include <imgui.h>
+
+#include <cstdlib>
+
+#include "RenderFixture.h"
+#include "platform/core/Log.h"
+#include "platform/engine/Input.h"
+#include "platform/engine/ParticleSystem.h"
+#include "platform/render/DesktopWindow.h"
+#include "platform/widgets/Canvas.h"
+#include "platform/widgets/EventSystem.h"
+#include "platform/widgets/Image.h"
+#include "platform/widgets/RectTransform.h"
+#include "platform/widgets/Text.h"
+
+namespace rendertest {
+namespace {
+
+namespace widgets = platform::widgets;
+
+const Color kSkyTop{0.35f, 0.6f, 0.95f};
+const Color kSkyBottom{0.95f, 0.95f, 1.0f};
+const Color kPanel{0.2f, 0.4f, 0.8f};
+const Color kConfetti{1.0f, 0.0f, 1.0f};
+
+// The test scene: a model of lit details in front of a sky with fog, confetti, and a UI with a panel,
+// a coin sprite from the game's content and a text.
+class DesktopWindowTest : public RenderTest {
+ protected:
+  DesktopWindowTest() { contentRoot = testsupport::ContentDir(); }
+
+  void BeforeAttach() override { events = std::make_unique<widgets::EventSystem>(&runtime); }
+  void TearDown() override {
+    RenderTest::TearDown();
+    events.reset();
+  }
+
+  void BuildScene() {
+    const glm::vec3 target{0, 0, 0};
+    AddCamera({0, 4, -12}, &target);
+    AddSun();
+    auto sky = MakeMaterial("Skybox", Color::White());
+    sky->SetColor("_TopColor", kSkyTop);
+    sky->SetColor("_BottomColor", kSkyBottom);
+    world.GetRenderSettings().skybox = sky;
+    auto& globals = world.GetShaderGlobals();
+    globals.SetColor("_FogTopColor", kSkyTop);
+    globals.SetColor("_FogBottomColor", kSkyBottom);
+    globals.SetFloat("_FogStart", 0.1f);
+    globals.SetFloat("_FogLength", 0.5f);
+    globals.EnableKeyword("SCREENSPACE_FOG");
+
+    auto cube = CubeMesh();
+    auto brick = MakeMaterial("Lit", Color(0.9f, 0.45f, 0.1f));
+    GameObject& model = GameObject::Create("Model");
+    for (int i = 0; i < 100; ++i)
+      AddMesh(cube, brick, {(i % 10 - 4.5f) * 0.5f, (i / 10 - 4.5f) * 0.5f, 0}, &model.GetTransform())
+          .GetTransform()
+          .SetLocalScale(glm::vec3(0.45f));
+
+    GameObject& confetti = GameObject::Create("Confetti");
+    confetti.GetTransform().SetPosition(confettiAt);
+    auto& particles = confetti.AddComponent<ParticleSystem>();
+    particles.shapeRadius = particles.shapeAngle = 0.0f;
+    particles.startSpeedMin = particles.startSpeedMax = 0.0f;
+    particles.startSizeMin = particles.startSizeMax = 0.5f;
+    particles.startColorA = particles.startColorB = kConfetti;
+    particles.rateOverTime = 60.0f;
+
+    widgets::RectTransform& canvas = widgets::CreateUiObject("Canvas", nullptr);
+    canvas.GetGameObject().AddComponent<widgets::Canvas>();
+    canvas.GetGameObject().AddComponent<widgets::CanvasScaler>();
+    panel = &widgets::CreateUiObject("Panel", &canvas);
+    panel->SetAnchors({0, 0}, {1, 0});
+    panel->SetPivot({0.5f, 0});
+    panel->SetSizeDelta({-80, 360});
+    panel->SetAnchoredPosition({0, 40});
+    panel->GetGameObject().AddComponent<widgets::Image>().SetColor(kPanel);
+    widgets::RectTransform& coin = widgets::CreateUiObject("Coin", panel);
+    coin.SetSizeDelta({160, 160});
+    coin.GetGameObject().AddComponent<widgets::Image>().SetSprite("coin");
+    label = &widgets::CreateUiObject("Label", &canvas);
+    label->SetAnchors({0, 1}, {1, 1});
+    label->SetPivot({0.5f, 1});
+    label->SetSizeDelta({-80, 200});
+    label->SetAnchoredPosition({0, -60});
+    auto& text = label->GetGameObject().AddComponent<widgets::Text>();
+    text.SetText("MORVELL <b>1234</b>");
+    text.SetFontSize(96);
+    text.SetColor(Color::White());
+  }
+
+  std::unique_ptr<widgets::EventSystem> events;
+  widgets::RectTransform* panel = nullptr;
+  widgets::RectTransform* label = nullptr;
+  const glm::vec3 confettiAt{-2.0f, 2.0f, -4.0f};
+};
+
+TEST_F(DesktopWindowTest, TestSceneShowsMeshesSkyFogParticlesAndWidgets) {
+  BuildScene();
+  for (int i = 0; i < 3; ++i) runtime.RunFrame();
+  const std::filesystem::path file = content.Path() / "shot.png";
+  window->RequestScreenshot(file);
+  runtime.RunFrame();
+  const auto shot = platform::render::LoadPng(file);
+  ASSERT_TRUE(shot);
+  ASSERT_EQ(shot->width, kWidth);
+  ASSERT_EQ(shot->height, kHeight);
+
+  // The model differs from the sky behind it (the sky colour at that height of the screen).
+  const glm::ivec2 model = ScreenOf({0.25f, 0.25f, -0.23f});  // the front of a detail
+  const Color skyThere = Color::Lerp(kSkyBottom, kSkyTop, static_cast<float>(model.y) / kHeight);
+  EXPECT_GT(ChannelDistance(Pixel(*shot, model.x, model.y), ToRgba(skyThere)), 60);
+  // Beside the model the sky shows.
+  EXPECT_LE(
+      ChannelDistance(Pixel(*shot, 3, model.y), ToRgba(Color::Lerp(kSkyBottom, kSkyTop, float(model.y) / kHeight))), 3);
+
+  // Confetti in front of the model.
+  const glm::ivec2 confetti = ScreenOf(confettiAt);
+  EXPECT_LE(ChannelDistance(Pixel(*shot, confetti.x, confetti.y), ToRgba(kConfetti)), 2);
+
+  // The panel's colour where the panel stands (beside its coin), the coin drawn from content.
+  const Rect panelRect = panel->ScreenRect();
+  EXPECT_LE(ChannelDistance(Pixel(*shot, static_cast<int>(panelRect.x + 4), static_cast<int>(panelRect.y + 4)),
+                            ToRgba(kPanel)),
+            1);
+  EXPECT_EQ(window->LastFrame().ui.missing, 0);
+  EXPECT_GT(
+      ChannelDistance(Pixel(*shot, static_cast<int>(panelRect.Center().x), static_cast<int>(panelRect.Center().y)),
+                      ToRgba(kPanel)),
+      20);
+
+  // Text pixels where the text stands: bright glyph pixels over the sky, inside the label.
+  const Rect textRect = label->ScreenRect();
+  int bright = 0, brightAbove = 0;
+  for (int y = static_cast<int>(textRect.y); y < static_cast<int>(textRect.YMax()); ++y)
+    for (int x = static_cast<int>(textRect.x); x < static_cast<int>(textRect.XMax()); ++x) {
+      const Rgba c = Pixel(*shot, x, y);
+      bright += (c[0] > 250 && c[1] > 250 && c[2] > 250) ? 1 : 0;
+    }
+  for (int y = static_cast<int>(textRect.YMax()) + 1; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x) brightAbove += Pixel(*shot, x, y)[0] > 250 ? 1 : 0;
+  EXPECT_GT(bright, 150);
+  EXPECT_EQ(brightAbove, 0);
+
+  // The frame stays within a few draw calls.
+  EXPECT_LE(window->LastFrame().scene.batches, 1);
+  EXPECT_LT(window->LastFrame().DrawCalls(), 12);
+}
+
+TEST_F(DesktopWindowTest, ScreenshotIsThePictureOfTheBackBuffer) {
+  AddCamera().backgroundColor = Color(0.2f, 0.6f, 0.4f);
+  EXPECT_EQ(world.GetInput().ScreenWidth(), kWidth);
+  EXPECT_EQ(world.GetInput().ScreenHeight(), kHeight);
+  const std::filesystem::path file = content.Path() / "screens" / "shot.png";
+  ASSERT_TRUE(window->TakeScreenshot(file));
+  const auto shot = platform::render::LoadPng(file);
+  ASSERT_TRUE(shot);
+  EXPECT_EQ(shot->width, kWidth);
+  EXPECT_EQ(shot->height, kHeight);
+  EXPECT_LE(ChannelDistance(shot->At(0, 0), ToRgba({0.2f, 0.6f, 0.4f})), 1);
+  EXPECT_EQ(shot->At(kWidth - 1, kHeight - 1)[3], 255);
+
+  platform::log::LogCapture capture;
+  EXPECT_FALSE(window->TakeScreenshot("/proc/no-such-folder/shot.png"));
+  EXPECT_TRUE(capture.Contains("screenshot", platform::log::Level::Error));
+}
+
+TEST_F(DesktopWindowTest, AFailingDeveloperToolIsLoggedAndTheFrameGoesOn) {
+  AddCamera().backgroundColor = Color(1, 0, 0);
+  int drawn = 0;
+  const auto failing = window->AddDevTool("broken tool", [] { throw std::runtime_error("tool failed"); });
+  window->AddDevTool("panel", [&] {
+    ImGui::Begin("Debug");
+    ImGui::TextUnformatted("debug");
+    ImGui::End();
+    ++drawn;
+  });
+  platform::log::LogCapture capture;
+  runtime.RunFrame();
+  EXPECT_TRUE(capture.Contains("broken tool", platform::log::Level::Error));
+  EXPECT_EQ(drawn, 1);
+  window->RemoveDevTool(failing);
+  capture.Clear();
+  runtime.RunFrame();
+  EXPECT_FALSE(capture.Contains("broken tool"));
+  EXPECT_EQ(drawn, 2);
+}
+
+TEST(DesktopWindow, WithoutADisplayOpeningFailsWithAHintToRunHeadless) {
+  const char* display = std::getenv("DISPLAY");
+  const char* driver = std::getenv("SDL_VIDEODRIVER");
+  const std::string savedDisplay = display ? display : "";
+  const std::string savedDriver = driver ? driver : "";
+  setenv("DISPLAY", ":9999", 1);
+  setenv("SDL_VIDEODRIVER", "x11", 1);
+  std::string error;
+  auto window = DesktopWindow::Open({}, &error);
+  if (display)
+    setenv("DISPLAY", savedDisplay.c_str(), 1);
+  else
+    unsetenv("DISPLAY");
+  if (driver)
+    setenv("SDL_VIDEODRIVER", savedDriver.c_str(), 1);
+  else
+    unsetenv("SDL_VIDEODRIVER");
+  EXPECT_EQ(window, nullptr);
+  EXPECT_NE(error.find("--headless"), std::string::npos) << error;
+  EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+}
+
+}  // namespace
+}  // namespace rendertest

@@ -1,0 +1,79 @@
+#pragma once
+// Shared set-up of the tests that open a window (run under a display: xvfb-run in CI): a world with a
+// scene, the desktop window on it, and builders for cameras, meshes, materials and pixel checks.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "platform/engine/Camera.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Light.h"
+#include "platform/engine/Material.h"
+#include "platform/engine/Mesh.h"
+#include "platform/engine/MeshRenderer.h"
+#include "platform/engine/Runtime.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/World.h"
+#include "platform/render/DesktopWindow.h"
+#include "platform/tasks/Scheduler.h"
+#include "support/TestEnvironment.h"
+
+namespace rendertest {
+
+using namespace platform::engine;
+using platform::render::DesktopWindow;
+using platform::render::Image;
+
+using Rgba = std::array<std::uint8_t, 4>;
+
+inline int ChannelDistance(const Rgba& a, const Rgba& b) {
+  int d = 0;
+  for (int i = 0; i < 3; ++i) d = std::max(d, std::abs(int(a[i]) - int(b[i])));
+  return d;
+}
+
+inline Rgba ToRgba(const Color& c) {
+  const Color32 c32(c);
+  return {c32.r, c32.g, c32.b, 255};
+}
+
+// A unit cube centred on its origin, with normals, white vertex colours.
+std::shared_ptr<Mesh> CubeMesh();
+// A quad in the XY plane, facing -Z (towards a camera on -Z looking along +Z), with UV0.
+std::shared_ptr<Mesh> QuadMesh(float size = 1.0f);
+
+class RenderTest : public ::testing::Test {
+ protected:
+  static constexpr int kWidth = 270;
+  static constexpr int kHeight = 480;
+
+  void SetUp() override;
+  void TearDown() override;
+  // Runs after the window opened and before it is attached to the runtime (hooks that must come
+  // first, such as the UI layout's, are added here).
+  virtual void BeforeAttach() {}
+
+  // A camera at `position` looking along +Z (unless `lookAt` is given), dark-grey background.
+  Camera& AddCamera(glm::vec3 position = {0, 0, -10}, const glm::vec3* lookAt = nullptr);
+  Light& AddSun(glm::vec3 eulerDegrees = {50, -30, 0});
+  std::shared_ptr<Material> MakeMaterial(const std::string& shader, const Color& color);
+  MeshRenderer& AddMesh(const std::shared_ptr<Mesh>& mesh, const std::shared_ptr<Material>& material,
+                        glm::vec3 position, Transform* parent = nullptr);
+  // The pixel at (x, y) counted from the bottom left, like the engine's screen points.
+  static Rgba Pixel(const Image& image, int x, int y) { return image.At(x, image.height - 1 - y); }
+  // The screen point of a world point.
+  glm::ivec2 ScreenOf(glm::vec3 world) const;
+
+  testsupport::TempDir content;       // content folder of the window (textures/, sprites/) ...
+  std::filesystem::path contentRoot;  // ... unless this is set
+  platform::render::WindowOptions options;
+  platform::tasks::ScopedScheduler scheduler;
+  World world;
+  Runtime runtime{world};
+  std::unique_ptr<DesktopWindow> window;
+  Camera* camera = nullptr;
+};
+
+}  // namespace rendertest
