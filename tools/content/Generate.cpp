@@ -204,13 +204,13 @@ ModelShapeData MakeBrickShape(float size) {
 
 namespace {
 
-int ResolveCount(const std::string& spec, int of) {
-  if (spec == "all") return of;
-  if (!spec.empty() && spec.back() == '%') {
-    const double percent = std::stod(spec.substr(0, spec.size() - 1));
+int ResolveCount(const std::string& countText, int of) {
+  if (countText == "all") return of;
+  if (!countText.empty() && countText.back() == '%') {
+    const double percent = std::stod(countText.substr(0, countText.size() - 1));
     return std::clamp(static_cast<int>(std::ceil(of * percent / 100.0)), 0, of);
   }
-  return std::stoi(spec);
+  return std::stoi(countText);
 }
 
 }  // namespace

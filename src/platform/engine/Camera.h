@@ -5,8 +5,8 @@
 // along its forward axis. WorldToScreenPoint and ScreenToWorldPoint are inverse to each other for
 // points in front of the camera; ScreenPointToRay starts on the near plane. The aspect is the screen's
 // width / height (Input screen size) unless set. The matrices are OpenGL-style (the view looks down
-// -Z, so the renderer can use them as they are; the flip turns the engine's clockwise front faces into
-// OpenGL's counter-clockwise ones).
+// -Z, so the renderer can use them as they are; front faces stay clockwise on screen, so the renderer
+// sets its front-face winding to clockwise).
 //
 // Main(): the first active and enabled camera marked as main (IsMainCamera, true by default), in the
 // order the cameras were created; nullptr when there is none. Screen-space UI has no camera.
