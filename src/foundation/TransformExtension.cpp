@@ -3,29 +3,13 @@
 #include <functional>
 #include <memory>
 
+#include "foundation/TweenAwait.h"
 #include "platform/engine/Transform.h"
-#include "platform/tasks/TaskCompletionSource.h"
 
 namespace game::foundation {
 namespace {
-
 namespace tween = platform::tween;
 using platform::tasks::Task;
-using platform::tasks::TaskCompletionSource;
-
-// Starts a tween through `start`, which attaches the given completion callback last, and completes
-// when that callback runs.
-Task<> AwaitTween(std::function<void(std::function<void()>)> start) {
-  TaskCompletionSource<bool> completion;
-  start([completion] { completion.TrySetResult(true); });
-  co_await completion.GetTask();
-}
-
-// The flow is reclaimed with the transform.
-Task<> Tied(Task<> flow, const platform::engine::Transform& transform) {
-  return std::move(flow).BindTo(transform.GetLifetime());
-}
-
 }  // namespace
 
 Task<> TransformExtension::ChangeLocalScaleAsync(Transform& transform, glm::vec3 newScale, float duration, float delay,
@@ -43,7 +27,7 @@ Task<> TransformExtension::ChangeLocalScaleAsync(Transform& transform, glm::vec3
                     })
                     .OnComplete(std::move(onComplete));
               }),
-              transform);
+              transform.GetLifetime());
 }
 
 Task<> TransformExtension::LocalRotateAsync(Transform& transform, glm::vec3 newRotation, float duration,
@@ -57,7 +41,7 @@ Task<> TransformExtension::LocalRotateAsync(Transform& transform, glm::vec3 newR
                     .SetLoops(loopsCount, loopType)
                     .OnComplete(std::move(onComplete));
               }),
-              transform);
+              transform.GetLifetime());
 }
 
 Task<> TransformExtension::LookAtAsync(Transform& transform, glm::vec3 newRotation, float duration,
@@ -71,7 +55,7 @@ Task<> TransformExtension::LookAtAsync(Transform& transform, glm::vec3 newRotati
                     .SetLoops(loopsCount, loopType)
                     .OnComplete(std::move(onComplete));
               }),
-              transform);
+              transform.GetLifetime());
 }
 
 namespace {
@@ -86,7 +70,7 @@ Task<> LocalMoveAsync(LocalMove move, platform::engine::Transform& transform, fl
                     .SetId(tweenerID)
                     .OnComplete(std::move(onComplete));
               }),
-              transform);
+              transform.GetLifetime());
 }
 }  // namespace
 
@@ -115,7 +99,7 @@ Task<> TransformExtension::MoveAsync(Transform& transform, glm::vec3 target, flo
                     .SetId(tweenerID)
                     .OnComplete(std::move(onComplete));
               }),
-              transform);
+              transform.GetLifetime());
 }
 
 }  // namespace game::foundation

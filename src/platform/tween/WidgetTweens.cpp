@@ -31,6 +31,11 @@ Tweener AnchorPosX(widgets::RectTransform& r, float end, float duration) {
       r, [&r] { return r.AnchoredPosition().x; }, [&r](float v) { r.SetAnchoredPositionX(v); }, end, duration);
 }
 
+Tweener AnchorPosY(widgets::RectTransform& r, float end, float duration) {
+  return ValueTween<float>(
+      r, [&r] { return r.AnchoredPosition().y; }, [&r](float v) { r.SetAnchoredPositionY(v); }, end, duration);
+}
+
 Tweener Fade(widgets::CanvasGroup& g, float end, float duration) {
   return ValueTween<float>(
       g, [&g] { return g.Alpha(); }, [&g](float v) { g.SetAlpha(v); }, end, duration);

@@ -19,6 +19,7 @@ namespace platform::tween {
 
 Tweener AnchorPos(widgets::RectTransform& rect, glm::vec2 end, float duration);
 Tweener AnchorPosX(widgets::RectTransform& rect, float end, float duration);
+Tweener AnchorPosY(widgets::RectTransform& rect, float end, float duration);
 Tweener Fade(widgets::CanvasGroup& group, float end, float duration);
 Tweener ColorTo(widgets::Graphic& graphic, engine::Color end, float duration);
 // Each step sets the position as ScrollRect's setters do (after layout, stopping the movement).
