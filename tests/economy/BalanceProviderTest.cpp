@@ -208,3 +208,13 @@ TEST_F(BalanceProviderTest, ProviderGoneBeforeTheRecordStopsListening) {
 }
 
 }  // namespace
+
+TEST_F(BalanceProviderTest, RemoteValuesThatWouldMakeAPriceNegativeFallBackToOne) {
+  // A negative coefficient (outside input) would turn every purchase into a payment to the player.
+  Rig rig({{"balance_id", "balance_new"},
+           {"income_coeff_new", R"({"value": [{"modelName": "Castle", "costCoefficient": -2}]})"}});
+  LogCapture log;
+  EXPECT_EQ(rig.provider->CalculateCost("Castle", "wall", 3, 10, 1.0), 1.0);
+  EXPECT_TRUE(log.Contains("not a valid price", Level::Error));
+  EXPECT_DOUBLE_EQ(rig.provider->CalculateCost("House", "roof", 3, 10, 1.0), 80.0) << "other models keep their prices";
+}

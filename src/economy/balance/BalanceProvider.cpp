@@ -1,5 +1,7 @@
 #include "economy/balance/BalanceProvider.h"
 
+#include <cmath>
+
 #include "config/GameRemoteConfig.h"
 #include "economy/balance/AllBalanceData.h"
 #include "economy/balance/BalanceIdContainer.h"
@@ -41,8 +43,16 @@ double BalanceProvider::CalculateCost(std::string_view levelId, std::string_view
     coefficient = coefficients.GetCoefficient(levelId);
     if (levelId == kHouse && NewerThanHouseRules()) coefficient = coefficients.GetCoefficient(kHouseNew);
   }
-  return balanceData_.GetCost(levelId, blockId, id, blockCount, maxBlockCount) * finishIncome *
-         static_cast<double>(coefficient);
+  const double cost = balanceData_.GetCost(levelId, blockId, id, blockCount, maxBlockCount) * finishIncome *
+                      static_cast<double>(coefficient);
+  // Remote parameters and coefficients are outside input: a negative or non-finite price would pay the
+  // player for a purchase, so it falls back to the cost of 1.
+  if (!std::isfinite(cost) || cost < 0.0) {
+    platform::log::Error("Block cost of {}/{} at {} is not a valid price ({}); using 1", levelId, blockId, blockCount,
+                         cost);
+    return 1.0;
+  }
+  return cost;
 }
 
 double BalanceProvider::CalculateIncome(std::string_view levelId, std::string_view blockId, int blockCount,

@@ -10,6 +10,7 @@
 //     under "balance_new" its "income_coeff_new" entry — and, when the application is newer than 2.5,
 //     the "House_new" entry for the model "House". A model without an entry has coefficient 1; under a
 //     balance id no record implements, every cost is 1 x finishIncome (with the table's error log).
+//     A result that is negative or not finite (bad remote parameters) is logged and replaced by 1.
 //   - CalculateIncome(levelId, blockId, blockCount, finishIncome): the table's income x finishIncome; no
 //     coefficient.
 //   - Initialize() applies "balance_new_parameters" and again after every update of the remote record
