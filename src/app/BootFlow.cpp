@@ -2,11 +2,14 @@
 
 #include "app/SceneCatalog.h"
 #include "platform/core/Log.h"
+#include "platform/core/Preferences.h"
 #include "platform/di/Container.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/RectTransform.h"
+#include "services/analytics/GameAnalytics.h"
+#include "services/analytics/IAnalytics.h"
 
 namespace app {
 namespace {
@@ -27,7 +30,17 @@ class FlowInstaller : public di::Installer {
 
 void BootSplash::Initialize() { engine::GetSceneManager().LoadScene(SceneCatalog::kLoading); }
 
+BootLoading::BootLoading(game::services::GameAnalytics& gameAnalytics, game::services::IAnalyticsService& analytics)
+    : gameAnalytics_(gameAnalytics), analytics_(analytics) {}
+
 void BootLoading::Initialize() {
+  gameAnalytics_.TrackLoadingScreen();
+  // Stands in for the consent check until it is there: the choice stored by the consent dialog, and
+  // sharing when the dialog was never shown.
+  const auto& preferences = platform::core::GetPreferences();
+  analytics_.ShareData(preferences.GetInt("DialogShown") != 1 ||
+                       preferences.GetInt("ShareAnalyticsAndSupportData") == 1);
+  gameAnalytics_.TrackInstall();
   stage_ = Stage::LoadingGame;
   operation_ = engine::GetSceneManager().LoadSceneAsync(SceneCatalog::kGame, engine::LoadSceneMode::Additive);
 }

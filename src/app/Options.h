@@ -13,18 +13,18 @@ namespace app {
 
 struct Options {
   bool headless = false;
-  std::string dataDir;         // empty: the XDG data folder
+  std::string dataDir;            // empty: the XDG data folder
   std::optional<double> seconds;  // end the run after this much play time
-  int fps = 60;                // headless frame rate
+  int fps = 60;                   // headless frame rate
   bool fpsGiven = false;
-  std::string script;          // UI automation steps (JSON)
-  std::string dumpUi;          // write the UI tree here on exit
-  std::string screenshot;      // PNG of the last frame on exit
-  std::string remoteConfig;    // FILE or http(s) URL
+  std::string script;        // UI automation steps (JSON)
+  std::string dumpUi;        // write the UI tree here on exit
+  std::string screenshot;    // PNG of the last frame on exit
+  std::string remoteConfig;  // FILE or http(s) URL
   bool offline = false;
   int windowWidth = 540;
   int windowHeight = 960;
-  std::string scene;           // a demo scene instead of the game
+  std::string scene;  // a demo scene instead of the game
   bool help = false;
   bool version = false;
 };

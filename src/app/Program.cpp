@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/ScriptRunner.h"
+#include "app/Sdks.h"
 #include "platform/core/AppInfo.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DataFolder.h"
@@ -20,6 +21,9 @@
 #include "platform/tween/TweenManager.h"
 #include "platform/widgets/Automation.h"
 #include "platform/widgets/EventSystem.h"
+#include "services/audio/AudioPlaybackLog.h"
+#include "services/audio/AudioSetup.h"
+#include "services/audio/SoundLibrary.h"
 
 // Sections: checks before the start · process set-up · the run (loops, end) · RunProgram
 
@@ -58,6 +62,16 @@ std::optional<RunResult> SetUpProcess(const Options& o) {
   return std::nullopt;
 }
 
+// Binds the run's SDKs in the project context, ahead of the game's installers that take them.
+class SdksInstaller : public platform::di::Installer {
+ public:
+  explicit SdksInstaller(Sdks& sdks) : sdks_(sdks) {}
+  void InstallBindings(platform::di::Container& c) override { c.Bind<Sdks>().FromInstance(sdks_); }
+
+ private:
+  Sdks& sdks_;
+};
+
 void SavePreferences() {
   if (auto saved = core::GetPreferences().Save(); !saved) log::Error("Preferences not saved: {}", saved.error);
 }
@@ -76,6 +90,11 @@ class Run {
     const std::uint64_t tweenHook = platform::tween::Install(runtime);
     platform::widgets::Automation automation(runtime);
     if (o_.headless) automation.SetFrameDelta(1.0f / static_cast<float>(o_.fps));
+    game::services::SoundLibrary::RegisterSoundClips(world.GetResources(), core::ContentFolder());
+    game::services::AudioSetup::RegisterSoundSourceTemplate();
+    // Headless there is no sound device: what would sound is logged (the desktop's window plays it).
+    game::services::AudioPlaybackLog playbackLog;
+    if (o_.headless) world.GetAudio().SetBackend(&playbackLog);
     // Every frame, the automation's own ones included, counts towards the headless running time.
     runtime.AddHook(
         engine::FramePhase::PlatformEvents, [this] { ++framesRun_; }, "running time");
@@ -99,9 +118,11 @@ class Run {
     if (script_) runner.emplace(std::move(script_->steps), automation, frontend.get());
 
     RunResult result;
+    Sdks sdks(o_);
     platform::di::Context project("Project");
     bool started = false;
     try {
+      project.AddInstaller(std::make_unique<SdksInstaller>(sdks));
       catalog_.InstallProject(project);
       catalog_.RegisterScenes(world.Scenes());
       world.Scenes().StartProjectContext(project);
@@ -126,12 +147,13 @@ class Run {
     // The end: like a phone app sent to the background and closed.
     app.EnterBackground();
     app.Quit();
-    runtime.Shutdown();
     if (frontend) frontend->Detach();
+    runtime.Shutdown();
     runtime.RemoveHook(tweenHook);
     platform::tween::TweenManager::Current().KillAll();
     project.End();
     platform::tasks::CurrentScheduler().Shutdown();
+    world.GetAudio().SetBackend(nullptr);
     app.FocusChanged.Remove(focusToken);
     SavePreferences();
     log::Info("{} ended (exit code {})", core::AppInfo::ProductName(), result.exitCode);

@@ -9,13 +9,15 @@
 //      in it, the process clock (real on the desktop, simulated headless: the wall clock advances with
 //      simulated time), internet reachability (--offline), the URL opener (desktop: xdg-open; headless:
 //      recorded only) and the preferences file.
-//   3. The world and its frame driver, the UI event system and the tweens. The desktop opens its window
-//      (size --window), which hooks its events and drawing in; a window that cannot open ends the run
-//      with its reason (exit code 1). Headless has no window and no audio
-//      device; --screenshot is then only logged.
-//   4. The project context starts (its installers from the catalog), then the first scene is loaded:
-//      "Splash", or the --scene demo scene. A configuration error of the project context ends the run
-//      (exit code 1).
+//   3. The world and its frame driver, the UI event system and the tweens; the game's sound clips and
+//      its pooled sound source are registered with the world. The desktop opens its window (size
+//      --window), which hooks its events and drawing in and plays the sound; a window that cannot open
+//      ends the run with its reason (exit code 1). Headless has no window and no audio device: the
+//      sounds go to a playback log, and --screenshot is only logged.
+//   4. The run's simulated SDKs (Sdks.h: the backend with --remote-config as its source, analytics,
+//      haptics) are made and bound in the project context, then the project context starts (its
+//      installers from the catalog), then the first scene is loaded: "Splash", or the --scene demo
+//      scene. A configuration error of the project context ends the run (exit code 1).
 //   5. Frames. Headless: fixed steps of 1/fps seconds (--fps, default 60), one after another as fast as
 //      the CPU allows. Desktop: the real clock; the window paces the frames (vsync, the application's
 //      target frame rate). A --script plays its steps during the frames (ScriptRunner.h).
@@ -27,9 +29,10 @@
 //        - the window was closed, a script's "quit" step, or the game called Application::Quit;
 //        - a script step failed.
 //      Then: --dump-ui is written and --screenshot taken (desktop); the application goes to the
-//      background like a phone app being closed (pause true, then focus false), then quits:
-//      Runtime::Shutdown (quit callbacks, every scene unloaded), the project context ends, the task
-//      scheduler shuts down, the window closes, preferences are saved.
+//      background like a phone app being closed (pause true, then focus false), then quits: the window
+//      lets go of the frame (Detach), Runtime::Shutdown (quit callbacks, every scene unloaded), the
+//      project context ends, the task scheduler shuts down, the SDKs go, the window closes,
+//      preferences are saved.
 // Preferences are also saved on every focus loss.
 //
 // Exit codes: 0 a normal end; 1 the program could not run or a script's "expectText" did not hold;

@@ -1,4 +1,6 @@
 // morvell-builder: the desktop game, or with --headless the same game without window or sound.
+#include <SDL.h>
+
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -75,5 +77,8 @@ int main(int argc, char** argv) {
   }
   const app::RunResult result = app::RunProgram(parsed.options, app::GameCatalog(), OpenWindow);
   if (!result.error.empty()) std::fprintf(stderr, "morvell-builder: %s\n", result.error.c_str());
+  // Last of all, after every window and sound device has closed: SDL's own teardown, which the leak
+  // checker's exit needs.
+  SDL_Quit();
   return result.exitCode;
 }

@@ -1,0 +1,29 @@
+#pragma once
+// The simulated SDKs of one run. The program makes them once the data folder, the clock and the
+// preferences are set, binds the bundle in the project context ahead of the game's installers (which
+// take their SDK from it while they install), and keeps it until the project context has ended.
+//   backend    the app-backend SDK: remote configuration served from --remote-config FILE|URL (none:
+//              every fetch fails and the game runs on its defaults); the values it activates are kept
+//              in <data folder>/backend for the next run.
+//   analytics  the SDKs of the five analytics networks, writing <data folder>/analytics/<network>.jsonl.
+//   haptics    the haptic engine; the desktop writes every pulse to the log.
+// Headless, the backend's readiness check answers without its delay: that delay is real time, and a
+// run of simulated time covers many seconds of play in it.
+#include "app/Options.h"
+#include "platform/sdk/analytics/AnalyticsSdks.h"
+#include "platform/sdk/backend/BackendSdk.h"
+#include "platform/sdk/haptics/Haptics.h"
+
+namespace app {
+
+struct Sdks {
+  explicit Sdks(const Options& options);
+  Sdks(const Sdks&) = delete;
+  Sdks& operator=(const Sdks&) = delete;
+
+  platform::sdk::BackendSdk backend;
+  platform::sdk::AnalyticsSdks analytics;
+  platform::sdk::Haptics haptics;
+};
+
+}  // namespace app

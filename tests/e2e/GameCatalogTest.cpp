@@ -1,0 +1,335 @@
+// The game as GameCatalog composes it, run headless and in-process: what a run leaves in the data
+// folder (saves, analytics events, the backend's kept configuration), the analytics choice, remote
+// configuration served, kept, missing or unreachable, and the saves on focus loss and at the end.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "app/Program.h"
+#include "app/SceneCatalog.h"
+#include "config/GameRemoteConfig.h"
+#include "foundation/FPSProvider.h"
+#include "gameplay/DataController.h"
+#include "gameplay/DetailCreationFabric.h"
+#include "gameplay/input/MobilePlayerInput.h"
+#include "platform/core/DataFolder.h"
+#include "platform/core/Log.h"
+#include "platform/di/Container.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Audio.h"
+#include "platform/sdk/haptics/Haptics.h"
+#include "services/audio/AudioManager.h"
+#include "services/audio/AudioPlaybackLog.h"
+#include "services/backend/BackendService.h"
+#include "services/haptics/TapticController.h"
+#include "support/TestEnvironment.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using game::config::GameRemoteConfig;
+using game::gameplay::DataController;
+using game::services::BackendService;
+using nlohmann::json;
+
+json ReadJson(const fs::path& file) {
+  std::ifstream in(file);
+  std::stringstream text;
+  text << in.rdbuf();
+  return json::parse(text.str(), nullptr, false);
+}
+
+// The event names of an analytics network's file, in order; every line must be a JSON object.
+std::vector<std::string> EventNames(const fs::path& file) {
+  std::vector<std::string> names;
+  std::ifstream in(file);
+  for (std::string line; std::getline(in, line);) {
+    const json event = json::parse(line, nullptr, false);
+    EXPECT_TRUE(event.is_object()) << file << ": " << line;
+    if (event.is_object()) names.push_back(event.value("name", ""));
+  }
+  return names;
+}
+
+bool Has(const std::vector<std::string>& names, const std::string& name) {
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+// What the probe saw of one run.
+struct Notes {
+  double offlineMaxAtStart = -1;                   // GameRemoteConfig.maxOfflineSecCount at start
+  std::vector<double> offlineMaxFromServer;        // the same at each update after a fetch
+  int requeryAttempts = 0;                         // the designer's number of fetch attempts
+  bool backendReady = false;                       // the backend answered before the first frame
+  std::vector<std::pair<std::string, int>> saved;  // per application event: PlayerData.level in the file
+};
+
+// A project service installed after the game's own: notes the remote configuration and, on every focus,
+// pause and quit event, the player's level as PlayerData.sav holds it, then changes the level so that
+// the next save shows.
+class Probe : public platform::di::IInitializable {
+ public:
+  Probe(GameRemoteConfig& config, BackendService& backend, DataController& data, Notes& notes)
+      : config_(config), backend_(backend), data_(data), notes_(notes) {}
+  ~Probe() override {
+    auto& app = platform::engine::GetApplication();
+    app.FocusChanged.Remove(this, &Probe::OnFocus);
+    app.PauseChanged.Remove(this, &Probe::OnPause);
+    app.Quitting.Remove(this, &Probe::OnQuit);
+    config_.OnUpdated.Remove(this, &Probe::OnUpdated);
+  }
+
+  void Initialize() override {
+    notes_.offlineMaxAtStart = config_.maxOfflineSecCount;
+    notes_.requeryAttempts = config_.requeryAttemptsCount;
+    config_.OnUpdated.Add(this, &Probe::OnUpdated);
+    // The backend's readiness answers on its worker thread, in real time; wait for it here so that
+    // the run's simulated seconds do not race it.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!backend_.IsBackendInitialized() && std::chrono::steady_clock::now() < giveUp)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    notes_.backendReady = backend_.IsBackendInitialized();
+    auto& app = platform::engine::GetApplication();
+    app.FocusChanged.Add(this, &Probe::OnFocus);
+    app.PauseChanged.Add(this, &Probe::OnPause);
+    app.Quitting.Add(this, &Probe::OnQuit);
+    data_.PlayerData().level = ++level_;
+  }
+
+ private:
+  void OnUpdated(bool fromServer) {
+    if (fromServer) notes_.offlineMaxFromServer.push_back(config_.maxOfflineSecCount);
+  }
+  void OnFocus(bool focus) { Note(focus ? "focus:true" : "focus:false"); }
+  void OnPause(bool paused) { Note(paused ? "pause:true" : "pause:false"); }
+  void OnQuit() { Note("quit"); }
+  void Note(std::string event) {
+    const json file = ReadJson(platform::core::SavesFolder() / "PlayerData.sav");
+    notes_.saved.emplace_back(std::move(event), file.is_object() ? file.value("level", -1) : -1);
+    data_.PlayerData().level = ++level_;
+  }
+
+  GameRemoteConfig& config_;
+  BackendService& backend_;
+  DataController& data_;
+  Notes& notes_;
+  int level_ = 0;
+};
+
+class ProbeInstaller : public platform::di::Installer {
+ public:
+  explicit ProbeInstaller(Notes& notes) : notes_(notes) {}
+  void InstallBindings(platform::di::Container& c) override {
+    c.BindInterfacesAndSelfTo<Probe>()
+        .FromMethod([this](platform::di::Container& c) {
+          return std::make_unique<Probe>(c.Resolve<GameRemoteConfig>(), c.Resolve<BackendService>(),
+                                         c.Resolve<DataController>(), notes_);
+        })
+        .AsSingle()
+        .NonLazy();
+  }
+
+ private:
+  Notes& notes_;
+};
+
+// What a service of the "Game" scene's context found there, and at the quit what had sounded and how
+// many haptic pulses one heavy feedback played.
+struct GameSceneNotes {
+  bool started = false;
+  std::size_t pooledSources = 0;
+  bool mobileInput = false;
+  std::vector<std::string> clips;
+  std::size_t pulses = 0;
+};
+
+class GameSceneProbeInstaller : public platform::di::Installer {
+ public:
+  explicit GameSceneProbeInstaller(GameSceneNotes& notes) : notes_(notes) {}
+  void InstallBindings(platform::di::Container& c) override {
+    using namespace game;
+    c.Resolve<foundation::FPSProvider>();
+    c.Resolve<gameplay::DetailCreationFabric>();
+    c.Resolve<services::AudioManager>();
+    notes_.pooledSources = c.Resolve<services::SoundSourceContainer::Pool>().NumTotal();
+    notes_.mobileInput = dynamic_cast<gameplay::MobilePlayerInput*>(&c.Resolve<gameplay::IPlayerInput>()) != nullptr;
+    notes_.started = true;
+    taptic_ = &c.Resolve<services::TapticController>();
+    haptics_ = &c.Resolve<platform::sdk::Haptics>();
+    platform::engine::GetApplication().Quitting.Add(this, &GameSceneProbeInstaller::OnQuit);
+  }
+  ~GameSceneProbeInstaller() override {
+    platform::engine::GetApplication().Quitting.Remove(this, &GameSceneProbeInstaller::OnQuit);
+  }
+
+ private:
+  void OnQuit() {
+    taptic_->DiscreteVibrate(game::services::DiscreteTapticType::Heavy);
+    notes_.pulses = haptics_->Pulses().size();
+    if (auto* sound = dynamic_cast<game::services::AudioPlaybackLog*>(&platform::engine::GetAudio().Backend()))
+      for (const auto& playback : sound->Playbacks()) notes_.clips.push_back(playback.clip);
+  }
+
+  GameSceneNotes& notes_;
+  game::services::TapticController* taptic_ = nullptr;
+  platform::sdk::Haptics* haptics_ = nullptr;
+};
+
+class GameCatalogTest : public ::testing::Test {
+ protected:
+  testsupport::TempDir dir;
+  app::Options options;
+  platform::log::LogCapture log;
+
+  GameCatalogTest() {
+    options.headless = true;
+    options.dataDir = Data().string();
+    options.seconds = 5.0;
+  }
+
+  fs::path Data() const { return dir.Path() / "data"; }
+
+  // One run of the game with the probes; the run must end normally.
+  Notes Run(GameSceneNotes* gameScene = nullptr) {
+    Notes notes;
+    app::SceneCatalog catalog = app::GameCatalog();
+    catalog.AddProjectInstaller([&notes] { return std::make_unique<ProbeInstaller>(notes); });
+    if (gameScene) {
+      catalog.AddToScene(app::SceneCatalog::kGame, [gameScene](platform::engine::SceneSetup& s) {
+        s.context.AddInstaller(std::make_unique<GameSceneProbeInstaller>(*gameScene));
+      });
+    }
+    const app::RunResult result = app::RunProgram(options, catalog);
+    EXPECT_EQ(result.exitCode, 0) << result.error;
+    EXPECT_TRUE(notes.backendReady);
+    return notes;
+  }
+
+  fs::path WriteFile(const std::string& name, const std::string& text) {
+    const fs::path file = dir.Path() / name;
+    std::ofstream(file) << text;
+    return file;
+  }
+
+  int LinesContaining(std::string_view needle) const {
+    int count = 0;
+    for (const auto& entry : log.Entries()) count += entry.text.find(needle) != std::string::npos ? 1 : 0;
+    return count;
+  }
+};
+
+}  // namespace
+
+TEST_F(GameCatalogTest, ARunLeavesTheSavesAndTheAnalyticsEventsAndReportsTheInstallOnce) {
+  Run();
+  for (const char* record : {"UserInventory", "UserData", "PlayerData", "AnalyticsData"}) {
+    const json file = ReadJson(Data() / "Saves" / (std::string(record) + ".sav"));
+    ASSERT_TRUE(file.is_object()) << record;
+    EXPECT_TRUE(file.contains("$type")) << record;
+  }
+  const std::vector<std::string> product = EventNames(Data() / "analytics" / "product.jsonl");
+  const std::vector<std::string> expected = {"game_loading_screen", "bi_install", "bi_install_aso"};
+  EXPECT_EQ(product, expected);
+  EXPECT_TRUE(Has(EventNames(Data() / "analytics" / "backend.jsonl"), "bi_install"));
+
+  // The next launch of the same installation reports the loading screen again, the install not.
+  fs::remove(Data() / "analytics" / "product.jsonl");
+  Run();
+  EXPECT_EQ(EventNames(Data() / "analytics" / "product.jsonl"), std::vector<std::string>{"game_loading_screen"});
+}
+
+TEST_F(GameCatalogTest, AnalyticsFollowsThePlayersStoredChoice) {
+  struct Case {
+    std::string preferences;
+    bool shared;
+  };
+  const Case cases[] = {
+      {"{}", true},
+      {R"({"DialogShown": 0, "ShareAnalyticsAndSupportData": 0})", true},
+      {R"({"DialogShown": 1, "ShareAnalyticsAndSupportData": 1})", true},
+      {R"({"DialogShown": 1, "ShareAnalyticsAndSupportData": 0})", false},
+      {R"({"DialogShown": 1})", false},
+  };
+  for (const Case& c : cases) {
+    fs::remove_all(Data());
+    fs::create_directories(Data());
+    std::ofstream(Data() / "preferences.json") << c.preferences;
+    Run();
+    const std::vector<std::string> product = EventNames(Data() / "analytics" / "product.jsonl");
+    EXPECT_EQ(Has(product, "game_loading_screen"), c.shared) << c.preferences;
+    EXPECT_EQ(Has(product, "bi_install"), c.shared) << c.preferences;
+  }
+}
+
+TEST_F(GameCatalogTest, AServedConfigurationIsAppliedAndKeptForTheNextRun) {
+  options.remoteConfig = WriteFile("remote.json", R"({"offline_max_seconds": 123})").string();
+  const Notes first = Run();
+  EXPECT_NE(first.offlineMaxAtStart, 123.0);
+  EXPECT_EQ(first.offlineMaxFromServer, std::vector<double>{123.0});
+  EXPECT_TRUE(log.Contains("Remote config updated (from the server: true)"));
+  EXPECT_TRUE(fs::exists(Data() / "backend" / "remote_config.json"));
+
+  // Without a source the values activated last time are there from the start.
+  options.remoteConfig.clear();
+  const Notes second = Run();
+  EXPECT_EQ(second.offlineMaxAtStart, 123.0);
+  EXPECT_TRUE(second.offlineMaxFromServer.empty());
+}
+
+TEST_F(GameCatalogTest, WithoutAReachableSourceTheGameRunsOnItsDefaults) {
+  struct Case {
+    const char* name;
+    bool source;
+    bool offline;
+    const char* failure;  // what each failed fetch logs
+    bool retried;         // online, every attempt is made at once
+  };
+  const Case cases[] = {
+      {"no source", false, false, "no source configured", true},
+      {"offline", true, true, "the network is not reachable", false},
+  };
+  const fs::path served = WriteFile("remote.json", R"({"offline_max_seconds": 123})");
+  for (const Case& c : cases) {
+    fs::remove_all(Data());
+    log.Clear();
+    options.remoteConfig = c.source ? served.string() : "";
+    options.offline = c.offline;
+    const Notes notes = Run();
+    EXPECT_NE(notes.offlineMaxAtStart, 123.0) << c.name;
+    EXPECT_TRUE(notes.offlineMaxFromServer.empty()) << c.name;
+    EXPECT_FALSE(fs::exists(Data() / "backend" / "remote_config.json")) << c.name;
+    // Offline the chain waits between checks of the network instead of fetching again.
+    EXPECT_EQ(LinesContaining(c.failure), c.retried ? notes.requeryAttempts : 1) << c.name;
+  }
+}
+
+// The records are saved on every focus loss and once more when the game ends, never on a focus gain.
+TEST_F(GameCatalogTest, FocusLossAndTheEndSaveTheRecords) {
+  const fs::path script = WriteFile("script.json", R"([{"focus": false}, {"wait": 0.5}, {"focus": true}])");
+  options.script = script.string();
+  const Notes notes = Run();
+  // The level the probe set before each event, as the file held it after the game's own handling.
+  const std::vector<std::pair<std::string, int>> expected = {
+      {"focus:false", 1}, {"focus:true", 1}, {"pause:true", 1}, {"focus:false", 4}, {"quit", 4}};
+  EXPECT_EQ(notes.saved, expected);
+  EXPECT_EQ(ReadJson(Data() / "Saves" / "PlayerData.sav").value("level", -1), 6);
+}
+
+TEST_F(GameCatalogTest, TheGameSceneHasItsServicesSoundAndHaptics) {
+  GameSceneNotes game;
+  Run(&game);
+  ASSERT_TRUE(game.started);
+  EXPECT_EQ(game.pooledSources, 2u);
+  EXPECT_TRUE(game.mobileInput);
+  // The music plays on awake, into the headless playback log.
+  EXPECT_TRUE(Has(game.clips, "music"));
+  EXPECT_EQ(game.pulses, 1u);
+}
