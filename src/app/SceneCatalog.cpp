@@ -22,7 +22,11 @@
 #include "platform/core/DataFolder.h"
 #include "platform/di/Container.h"
 #include "platform/engine/Bindings.h"
+#include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Light.h"
+#include "platform/engine/Material.h"
+#include "platform/engine/World.h"
 #include "services/analytics/AnalyticsInstaller.h"
 #include "services/analytics/GameAnalytics.h"
 #include "services/analytics/IAnalytics.h"
@@ -188,8 +192,30 @@ class GameSceneBindings : public di::Installer {
   engine::Scene& scene_;
 };
 
+// The Game scene's stage (designer data): the main camera looking at the building spot, the sun, the
+// ambient light and the sky gradient behind the model.
+void AddGameSceneStage() {
+  engine::World& world = engine::World::Current();
+  engine::GameObject& camera = engine::GameObject::Create("Main Camera");
+  camera.GetTransform().SetPosition({14.0f, 13.0f, -14.0f});
+  camera.GetTransform().LookAt(glm::vec3(0.0f, 4.0f, 0.0f));
+  camera.AddComponent<engine::Camera>().farClipPlane = 200.0f;
+
+  engine::GameObject& sun = engine::GameObject::Create("Directional Light");
+  sun.GetTransform().SetEulerAngles({50.0f, -30.0f, 0.0f});
+  sun.AddComponent<engine::Light>().intensity = 1.0f;
+
+  engine::RenderSettings& settings = world.GetRenderSettings();
+  settings.ambientLight = engine::Color(0.45f, 0.47f, 0.52f);
+  auto sky = std::make_shared<engine::Material>(world.GetShaderGlobals().RegisterShader("Skybox"), "Sky");
+  sky->SetColor("_TopColor", engine::Color(0.36f, 0.62f, 0.93f));
+  sky->SetColor("_BottomColor", engine::Color(0.86f, 0.93f, 0.99f));
+  settings.skybox = std::move(sky);
+}
+
 void AddGameScene(SceneCatalog& catalog) {
   catalog.AddToScene(SceneCatalog::kGame, [](engine::SceneSetup& s) {
+    AddGameSceneStage();
     engine::GameObject::Create("DetailCreationFabric").AddComponent<game::gameplay::DetailCreationFabric>();
     game::services::AudioSetup::BuildAudioManager();
     s.context.AddInstaller(std::make_unique<GameSceneBindings>(s.scene));
