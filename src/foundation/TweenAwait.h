@@ -2,9 +2,12 @@
 // The shared step of the awaitable tween helpers (TransformExtension, RectTransformExtension): a task
 // that completes when one tween completes, tied to the lifetime of the object it animates.
 #include <functional>
+#include <string>
+#include <utility>
 
 #include "platform/core/Lifetime.h"
 #include "platform/tasks/Task.h"
+#include "platform/tween/Tweens.h"
 
 namespace game::foundation {
 
@@ -15,5 +18,23 @@ platform::tasks::Task<> AwaitTween(std::function<void(std::function<void()>)> st
 
 // The flow, reclaimed (and canceled for its awaiters) when `owner` ends.
 platform::tasks::Task<> Tied(platform::tasks::Task<> flow, const platform::core::LifetimeRef& owner);
+
+// Starts the tween that `make` returns with the helpers' common options (delay, ease, id, loops) and
+// awaits its completion, tied to `owner`.
+template <class MakeTween>
+platform::tasks::Task<> AwaitTweenWith(const platform::core::LifetimeRef& owner, MakeTween make, float delay,
+                                       const std::string& tweenerID, platform::engine::Ease easeType,
+                                       int loopsCount = 1,
+                                       platform::tween::LoopType loopType = platform::tween::LoopType::Incremental) {
+  return Tied(AwaitTween([&](std::function<void()> onComplete) {
+                make()
+                    .SetDelay(delay)
+                    .SetEase(easeType)
+                    .SetId(tweenerID)
+                    .SetLoops(loopsCount, loopType)
+                    .OnComplete(std::move(onComplete));
+              }),
+              owner);
+}
 
 }  // namespace game::foundation
