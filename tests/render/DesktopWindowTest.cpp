@@ -2,6 +2,8 @@
 #include <imgui.h>
 
 #include <cstdlib>
+#include <optional>
+#include <vector>
 
 #include "RenderFixture.h"
 #include "platform/core/Log.h"
@@ -189,25 +191,35 @@ TEST_F(DesktopWindowTest, AFailingDeveloperToolIsLoggedAndTheFrameGoesOn) {
 }
 
 TEST(DesktopWindow, WithoutADisplayOpeningFailsWithAHintToRunHeadless) {
-  const char* display = std::getenv("DISPLAY");
-  const char* driver = std::getenv("SDL_VIDEODRIVER");
-  const std::string savedDisplay = display ? display : "";
-  const std::string savedDriver = driver ? driver : "";
-  setenv("DISPLAY", ":9999", 1);
-  setenv("SDL_VIDEODRIVER", "x11", 1);
-  std::string error;
-  auto window = DesktopWindow::Open({}, &error);
-  if (display)
-    setenv("DISPLAY", savedDisplay.c_str(), 1);
-  else
-    unsetenv("DISPLAY");
-  if (driver)
-    setenv("SDL_VIDEODRIVER", savedDriver.c_str(), 1);
-  else
-    unsetenv("SDL_VIDEODRIVER");
-  EXPECT_EQ(window, nullptr);
-  EXPECT_NE(error.find("--headless"), std::string::npos) << error;
-  EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+  // An unreachable display, and no display at all (where SDL would otherwise fall back to an
+  // off-screen driver and open a window nobody sees).
+  struct Case {
+    const char* display;  // nullptr: unset
+    const char* driver;
+  };
+  const Case cases[] = {{":9999", "x11"}, {nullptr, nullptr}};
+  const char* names[] = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"};
+  for (const Case& c : cases) {
+    std::vector<std::optional<std::string>> saved;
+    for (const char* name : names) {
+      const char* value = std::getenv(name);
+      saved.push_back(value ? std::optional<std::string>(value) : std::nullopt);
+      unsetenv(name);
+    }
+    if (c.display) setenv("DISPLAY", c.display, 1);
+    if (c.driver) setenv("SDL_VIDEODRIVER", c.driver, 1);
+    std::string error;
+    auto window = DesktopWindow::Open({}, &error);
+    for (std::size_t k = 0; k < saved.size(); ++k) {
+      if (saved[k])
+        setenv(names[k], saved[k]->c_str(), 1);
+      else
+        unsetenv(names[k]);
+    }
+    EXPECT_EQ(window, nullptr) << (c.display ? c.display : "no display");
+    EXPECT_NE(error.find("--headless"), std::string::npos) << error;
+    EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+  }
 }
 
 }  // namespace

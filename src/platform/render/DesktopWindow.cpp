@@ -6,6 +6,7 @@
 #include <imgui_impl_sdl.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <thread>
 
 #include "platform/core/DataFolder.h"
@@ -36,6 +37,13 @@ std::unique_ptr<DesktopWindow> DesktopWindow::Open(const WindowOptions& options,
 bool DesktopWindow::Initialize(const WindowOptions& options, std::string* error) {
   options_ = options;
   if (options_.contentRoot.empty()) options_.contentRoot = core::ContentFolder();
+  // Without a display SDL may fall back to an off-screen driver and "succeed" with a window nobody
+  // sees; a player asking for the window wants to hear that there is no display. An explicitly chosen
+  // driver (SDL_VIDEODRIVER) is left alone.
+  if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("SDL_VIDEODRIVER")) {
+    *error = "no display to open a window on (DISPLAY is not set); run with --headless to play without a window";
+    return false;
+  }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     *error = std::string("cannot open a window (") + SDL_GetError() +
              "); is a display available (DISPLAY)? Run with --headless to play without a window";
