@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "economy/BalanceFixtures.h"
 #include "economy/balance/AllBalanceData.h"
 #include "economy/balance/NewBlockBalanceData.h"
 #include "economy/balance/OldBlockBalanceData.h"
@@ -16,12 +17,7 @@ using platform::log::LogCapture;
 
 namespace {
 
-LevelBlockBalance Block(std::string id, double a, double b, double income) {
-  LevelBlockBalance block(std::move(id));
-  block.Add(std::make_unique<OldBlockBalanceData>(static_cast<float>(a), static_cast<float>(b), income));
-  block.Add(std::make_unique<NewBlockBalanceData>(a, b, income));
-  return block;
-}
+using testsupport::Block;
 
 TEST(AllBalanceData, MissingPiecesCostOneAndEarnTheCount) {
   AllBalanceData table;

@@ -4,6 +4,7 @@
 
 #include "config/FakeRemoteConfigProvider.h"
 #include "config/GameRemoteConfig.h"
+#include "economy/BalanceFixtures.h"
 #include "economy/balance/AllBalanceData.h"
 #include "economy/balance/BalanceProvider.h"
 #include "economy/balance/NewBlockBalanceData.h"
@@ -29,12 +30,7 @@ using platform::log::LogCapture;
 
 namespace {
 
-LevelBlockBalance Block(std::string id, double a, double b, double income) {
-  LevelBlockBalance block(std::move(id));
-  block.Add(std::make_unique<OldBlockBalanceData>(static_cast<float>(a), static_cast<float>(b), income));
-  block.Add(std::make_unique<NewBlockBalanceData>(a, b, income));
-  return block;
-}
+using testsupport::Block;
 
 using Values = std::initializer_list<std::pair<const char*, std::string>>;
 

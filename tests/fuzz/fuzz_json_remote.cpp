@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/JsonIntArray.h"
 #include "platform/json/Readers.h"
 
 namespace {
@@ -27,11 +28,6 @@ struct GdprResponse {
         .Field("country", &GdprResponse::country)
         .Field("offline", &GdprResponse::offline);
   }
-};
-
-struct JsonIntArray {
-  std::vector<int> value;
-  static void Describe(Members<JsonIntArray>& m) { m.Field("value", &JsonIntArray::value); }
 };
 
 struct Entry {
@@ -62,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   GdprResponse gdpr;
   (void)platform::json::ReadExact(text, gdpr);
-  JsonIntArray rewards;
+  game::foundation::JsonIntArray rewards;
   (void)platform::json::ReadExact(text, rewards);
   RemoteDocument exact;
   (void)platform::json::ReadExact(text, exact);
