@@ -13,6 +13,7 @@
 #include "config/RemoteConfigInstaller.h"
 #include "foundation/FPSProvider.h"
 #include "foundation/Signals.h"
+#include "frame/MonoEventsBroadcaster.h"
 #include "gameplay/DataController.h"
 #include "gameplay/DataControllerInstaller.h"
 #include "gameplay/DetailCreationFabric.h"
@@ -138,6 +139,18 @@ void AddProjectServices(SceneCatalog& catalog) {
     game::services::AnalyticsInstaller(c.Resolve<Sdks>().analytics, keys).InstallBindings(c);
   }));
   catalog.AddProjectInstaller(Step([](di::Container& c) { game::foundation::BindSignalBus(c); }));
+  // The focus and pause events for plain services, on their own persistent object.
+  catalog.AddProjectInstaller(Step([](di::Container& c) {
+    using game::frame::MonoEventsBroadcaster;
+    MonoEventsBroadcaster::RegisterTemplate();
+    c.Bind<MonoEventsBroadcaster>()
+        .FromMethod([](di::Container& c) {
+          return &engine::bind::FromTemplate<MonoEventsBroadcaster>(
+              c, engine::GetTemplates().Find(MonoEventsBroadcaster::kResourcePath));
+        })
+        .AsSingle()
+        .NonLazy();
+  }));
   catalog.AddProjectInstaller(
       Step([](di::Container& c) { c.Bind<platform::sdk::Haptics>().FromInstance(c.Resolve<Sdks>().haptics); }));
   catalog.AddProjectInstaller(Plain<game::common::VibrationInstaller>());
