@@ -9,6 +9,7 @@
 #include "common/SaveSystemInstaller.h"
 #include "common/UserProfileInstaller.h"
 #include "common/core/VibrationInstaller.h"
+#include "common_modules/quests/QuestsDemoScene.h"
 #include "config/GameRemoteConfig.h"
 #include "config/RemoteConfigInstaller.h"
 #include "foundation/FPSProvider.h"
@@ -244,6 +245,8 @@ SceneCatalog GameCatalog() {
   AddBootFlow(catalog);
   AddProjectServices(catalog);
   AddGameScene(catalog);
+  // The library's quest module, which the game itself never attaches.
+  catalog.AddDemoScene(game::common_modules::quests::kQuestsDemoScene, game::common_modules::quests::BuildQuestsDemoScene);
   return catalog;
 }
 

@@ -290,6 +290,16 @@ void DrawHand(Canvas& c) {
   c.Fill(Segment({87, 74}, {87, 86}, 2), Solid(Hex("#2D3A5A")), 0.5f);
 }
 
+// A gold key lying on the diagonal: a ring with a hole, the shaft and two teeth.
+void DrawKey(Canvas& c) {
+  const Sdf ring = Subtract(Circle({40, 44}, 26), Circle({40, 44}, 11));
+  const Sdf shaft = Segment({56, 60}, {108, 112}, 16);
+  const Sdf teeth = Union(Segment({86, 90}, {74, 102}, 12), Segment({100, 104}, {90, 114}, 12));
+  const Sdf key = Union({ring, shaft, teeth});
+  Cartoon(c, key, Vertical("#FFE066", 18, "#F5A623", 118), "#B8740A", 4.0f);
+  c.Fill(Intersect(Outline(Circle({40, 44}, 19), 3), Above(40)), Solid(Hex("#FFFFFF")), 0.45f);
+}
+
 // ---- plain shapes
 
 void DrawCircle(Canvas& c) { c.Fill(Circle({32, 32}, 31), Solid(Hex("#FFFFFF"))); }
@@ -358,6 +368,7 @@ std::vector<SpriteDef> SpriteBook() {
       Plain("circle", 64, 64, DrawCircle),
       Plain("ring", 128, 128, DrawRing),
       Plain("glow", 256, 256, DrawGlow),
+      Plain("key", 128, 128, DrawKey),
   };
 }
 
