@@ -38,12 +38,12 @@ class ShowNotificationCommand {
  public:
   using Deps = platform::di::Deps<QuestNotificationView&>;
   explicit ShowNotificationCommand(QuestNotificationView& questNotificationView);
-  ~ShowNotificationCommand();
+  virtual ~ShowNotificationCommand();
   ShowNotificationCommand(const ShowNotificationCommand&) = delete;
   ShowNotificationCommand& operator=(const ShowNotificationCommand&) = delete;
 
   // `cfg` must outlive the banner (the settings assets do).
-  void ShowNotification(NotificationType type, const TaskData& cfg, int stage);
+  virtual void ShowNotification(NotificationType type, const TaskData& cfg, int stage);
 
   bool IsPlaying() const { return isPlayable_; }
   std::size_t QueuedCount() const { return notificationQueue_.size(); }
