@@ -3,6 +3,7 @@
 // the buttons.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -17,6 +18,7 @@
 #include "common_modules/quests/QuestSaveData.h"
 #include "common_modules/quests/QuestServices.h"
 #include "common_modules/utils/EngineExtensions.h"
+#include "platform/core/Log.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/ScrollRect.h"
@@ -286,6 +288,18 @@ TEST_F(QuestWindowsTest, TheDriverLogsItsKindsAndFollowsTheWallet) {
   Profile().TryUpdateWallet("coins", 1e300);
   Frames(1);
   EXPECT_EQ(TextOf(std::string(kDriver) + "Coins"), "Coins : 2147483647");
+
+  // Settings without an achievement of the kind: the button's event is refused and logged, and the
+  // daily tasks of the kind are not counted.
+  auto& tasks = Get<AchievementsConfig>().TasksData;
+  tasks.erase(std::remove_if(tasks.begin(), tasks.end(), [](const TaskData& t) { return t.IsTriggeredBy(EventType::TestType1); }),
+              tasks.end());
+  const DailyQuestData::QuestMap before = Daily().ActiveQuests;
+  platform::log::LogCapture log;
+  Tap(std::string(kDriver) + "+ TestType1");
+  EXPECT_TRUE(log.Contains("Not found achievement data from trigger : TestType1", platform::log::Level::Error));
+  for (std::size_t i = 0; i < before.size(); ++i)
+    EXPECT_EQ(Daily().ActiveQuests[i].second.Progress, before[i].second.Progress);
 }
 
 // Both records survive a restart; files the game cannot read are kept aside and start afresh.
