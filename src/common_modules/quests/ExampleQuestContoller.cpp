@@ -46,8 +46,8 @@ void ExampleQuestContoller::Awake() {
   AddButton("+ TestType1", "+", "button_green", 70, 120, 50, 50, 40).onClick.Add([this] {
     if (eventsLogger_) eventsLogger_->LogEvent(EventType::TestType1);
   });
-  RectTransform& coins = ui::TopLeft("Coins", GetTransform(), {kCoinsLeft, 10}, {400, 100});
-  coinsLabel_ = &ui::AddShadowedText(coins, CoinsText(), kLabelFontSize, Alignment::MiddleRight);
+  RectTransform& coins = ui::TopLeft("Coins", GetTransform(), {820, 10}, {kCoinsWidth, 100});
+  coinsLabel_ = &ui::AddShadowedText(coins, CoinsText(), kLabelFontSize, Alignment::MiddleLeft);
 }
 
 void ExampleQuestContoller::Start() {
@@ -63,7 +63,9 @@ void ExampleQuestContoller::Start() {
 }
 
 void ExampleQuestContoller::Update() {
-  if (coinsLabel_ && coinsLabel_->GetText() != CoinsText()) ui::SetShadowedText(*coinsLabel_, CoinsText());
+  if (!coinsLabel_ || coinsLabel_->GetText() == CoinsText()) return;
+  ui::SetShadowedText(*coinsLabel_, CoinsText());
+  ui::FitShadowedText(*coinsLabel_, kLabelFontSize, kSmallestFontSize);
 }
 
 void ExampleQuestContoller::OnDestroy() { TearDown(); }

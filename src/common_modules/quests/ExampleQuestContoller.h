@@ -8,9 +8,10 @@
 //   - Its object is a UI rectangle stretched over a canvas; Awake builds the panel's widgets under it,
 //     each at its rectangle read from the top-left in 1080 x 1920 reference units (the canvas scaler
 //     fits them to the window): "Achievements" (0, 10, 400, 100), "Daily Quests" (420, 10, 400, 100),
-//     "+ TestType" (0, 120, 50, 50), "+ TestType1" (70, 120, 50, 50), and the label "Coins" of font size
-//     50, 400 x 100 at the top right, its text aligned to the right: at (820, 10) the rectangle would
-//     run 140 units past the 1080-unit width, and "Coins : 500" would already be cut by the window.
+//     "+ TestType" (0, 120, 50, 50), "+ TestType1" (70, 120, 50, 50), and "Coins" at (820, 10), 100 high,
+//     with a font size of 50. The label ends 24 units inside the 1080-unit width instead of running 140
+//     units past it, and a text too wide for it ("Coins : 500" already is) takes a smaller font size (not
+//     below 28), so the amount is never cut by the window's edge.
 //   - Start reads the coins (truncated to a whole number, held within the int range), initialises the
 //     achievements service and then the daily quest service, and follows the wallet.
 //   - Its teardown disposes both services in the same order and stops following the wallet. It runs
@@ -33,7 +34,8 @@ namespace game::common_modules::quests {
 class ExampleQuestContoller : public platform::engine::Component, public platform::di::IInjectable {
  public:
   static constexpr float kLabelFontSize = 50.0f;
-  static constexpr float kCoinsLeft = 1080.0f - 24.0f - 400.0f;  // ends 24 units inside the right edge
+  static constexpr float kSmallestFontSize = 28.0f;
+  static constexpr float kCoinsWidth = 1080.0f - 24.0f - 820.0f;  // ends 24 units inside the right edge
 
   void InjectDependencies(platform::di::Injector& injector) override;
   // The scene's broadcaster comes last: the driver's teardown runs on its OnDispose.

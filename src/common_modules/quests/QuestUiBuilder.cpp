@@ -1,5 +1,7 @@
 #include "common_modules/quests/QuestUiBuilder.h"
 
+#include <algorithm>
+
 namespace game::common_modules::quests::ui {
 
 using namespace platform::widgets;
@@ -69,15 +71,29 @@ Text& AddShadowedText(RectTransform& rect, const std::string& text, float fontSi
   return label;
 }
 
-void SetShadowedText(Text& label, const std::string& text) {
-  label.SetText(text);
+namespace {
+Text* ShadowOf(const Text& label) {
   const Transform& own = label.GetTransform();
   const Transform* parent = own.Parent();
   const int index = own.GetSiblingIndex();
-  if (!parent || index == 0) return;
+  if (!parent || index == 0) return nullptr;
   Transform& before = parent->GetChild(index - 1);
-  if (before.GetGameObject().GetName() != label.GetGameObject().GetName() + kShadowSuffix) return;
-  if (Text* shadow = before.GetGameObject().GetComponent<Text>()) shadow->SetText(text);
+  if (before.GetGameObject().GetName() != label.GetGameObject().GetName() + kShadowSuffix) return nullptr;
+  return before.GetGameObject().GetComponent<Text>();
+}
+}  // namespace
+
+void SetShadowedText(Text& label, const std::string& text) {
+  label.SetText(text);
+  if (Text* shadow = ShadowOf(label)) shadow->SetText(text);
+}
+
+void FitShadowedText(Text& label, float size, float smallest) {
+  label.SetFontSize(size);
+  const float wanted = label.PreferredSize().x;
+  const float room = label.GetRectTransform().Size().x;
+  if (wanted > room && wanted > 0.0f) label.SetFontSize(std::max(smallest, size * room / wanted));
+  if (Text* shadow = ShadowOf(label)) shadow->SetFontSize(label.FontSize());
 }
 
 Button& AddButton(RectTransform& rect, const std::string& sprite, const std::string& caption, float fontSize) {

@@ -34,6 +34,9 @@ platform::widgets::Text& AddText(platform::widgets::RectTransform& rect, const s
 platform::widgets::Text& AddShadowedText(platform::widgets::RectTransform& rect, const std::string& text,
                                          float fontSize, platform::widgets::Alignment alignment);
 void SetShadowedText(platform::widgets::Text& label, const std::string& text);
+// The font size of a shadowed label: `size`, or smaller (not below `smallest`) so that the text fits
+// the label's width on one line.
+void FitShadowedText(platform::widgets::Text& label, float size, float smallest);
 // A button: its sprite and a white, shadowed caption over it (the caption takes no raycasts).
 platform::widgets::Button& AddButton(platform::widgets::RectTransform& rect, const std::string& sprite,
                                      const std::string& caption, float fontSize);
