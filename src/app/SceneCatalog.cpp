@@ -5,18 +5,27 @@
 #include "app/AppShellStandIn.h"
 #include "app/BootFlow.h"
 #include "app/Sdks.h"
+#include "common/BaseUserProfileModel.h"
 #include "common/DataContainer.h"
 #include "common/SaveSystemInstaller.h"
 #include "common/UserProfileInstaller.h"
 #include "common/core/VibrationInstaller.h"
 #include "config/GameRemoteConfig.h"
 #include "config/RemoteConfigInstaller.h"
+#include "economy/EconomyController.h"
+#include "economy/LevelupModel.h"
+#include "economy/Miner.h"
+#include "economy/MinerBoostModel.h"
+#include "economy/MinerLevelModel.h"
+#include "economy/TapProgressBarSettings.h"
+#include "economy/balance/BalanceProvider.h"
 #include "foundation/FPSProvider.h"
 #include "foundation/Signals.h"
 #include "frame/MonoEventsBroadcaster.h"
 #include "gameplay/DataController.h"
 #include "gameplay/DataControllerInstaller.h"
 #include "gameplay/DetailCreationFabric.h"
+#include "gameplay/IBlockPlacedSource.h"
 #include "gameplay/data/PlayerData.h"
 #include "gameplay/input/MobilePlayerInput.h"
 #include "gameplay/input/PlayerInputSettings.h"
@@ -189,12 +198,20 @@ class GameSceneBindings : public di::Installer {
         .FromInstance(std::make_unique<services::VibrationSettings>())
         .AsSingle()
         .NonLazy();
+    c.Bind<economy::TapProgressBarSettings>().FromInstance(std::make_unique<economy::TapProgressBarSettings>());
     c.Bind<gameplay::DetailCreationFabric>()
         .FromMethod([&scene] { return &engine::bind::InScene<gameplay::DetailCreationFabric>(scene); })
         .AsSingle()
         .NonLazy();
     c.BindInterfacesAndSelfTo<services::TapticController>().AsSingle().NonLazy();
     c.BindInterfacesAndSelfTo<gameplay::MobilePlayerInput>().AsSingle();
+    // The economy, in this order. The level-up progress hears placed blocks from the level flow's
+    // IBlockPlacedSource, which the level flow binds.
+    c.BindInterfacesAndSelfTo<economy::MinerLevelModel>().AsSingle().NonLazy();
+    c.BindInterfacesAndSelfTo<economy::EconomyController>().AsSingle().NonLazy();
+    c.BindInterfacesAndSelfTo<economy::Miner>().AsSingle().NonLazy();
+    c.BindInterfacesAndSelfTo<economy::MinerBoostModel>().AsSingle().NonLazy();
+    c.BindInterfacesAndSelfTo<economy::LevelupModel>().AsSingle().NonLazy();
     c.Bind<services::AudioManager>()
         .FromMethod([&scene] { return &engine::bind::InScene<services::AudioManager>(scene); })
         .AsSingle();

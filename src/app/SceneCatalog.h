@@ -16,8 +16,9 @@
 //            configuration, version comparison, the progress service, analytics, the signal bus, the
 //            haptics switch, the install referrer's and the attribution SDK's scene objects (persistent),
 //            and what the app shell does until it is there (AppShellStandIn.h);
-//   "Game"   the frame-rate source, the touch-input and haptics settings, the detail creation fabric,
-//            haptic feedback, touch input, the sound service with its pool of sources.
+//   "Game"   the frame-rate source, the touch-input, haptics and tap-bar settings, the detail creation
+//            fabric, haptic feedback, touch input, the economy (miner levels, economy controller, miner,
+//            miner upgrade offer, level-up progress), the sound service with its pool of sources.
 // Its project installers take the run's SDKs from an app::Sdks bound in the project context ahead of
 // them (RunProgram does that, Sdks.h).
 //
