@@ -137,6 +137,9 @@ class GameRemoteConfig : public BaseRemoteConfig {
  protected:
   void DescribeRemoteFields(RemoteFieldList& fields) override;
   void OnUpdatedCalled() override;
+  // The asset's documents, parsed before any remote value: what an unusable remote document falls back
+  // to, from the first update on.
+  void OnDefaultsReady() override { OnUpdatedCalled(); }
 
  private:
   std::string interPlacements;                     // "ad_interstitial_placements"
