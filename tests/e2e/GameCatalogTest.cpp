@@ -22,6 +22,7 @@
 #include "gameplay/DetailCreationFabric.h"
 #include "gameplay/input/MobilePlayerInput.h"
 #include "platform/core/DataFolder.h"
+#include "platform/core/DateTime.h"
 #include "platform/core/Log.h"
 #include "platform/di/Container.h"
 #include "platform/engine/Application.h"
@@ -417,6 +418,7 @@ TEST_F(GameCatalogTest, AnHourOfPlayCreditsIdleIncomeAndPaysTheTimeAwayOnce) {
 
   int reports = 0;
   double sum = 0;
+  std::optional<platform::core::DateTime> lastReport;
   std::ifstream in(Data() / "analytics" / "product.jsonl");
   for (std::string line; std::getline(in, line);) {
     const json event = json::parse(line, nullptr, false);
@@ -425,6 +427,7 @@ TEST_F(GameCatalogTest, AnHourOfPlayCreditsIdleIncomeAndPaysTheTimeAwayOnce) {
     ASSERT_TRUE(event["params"].is_array()) << line;
     EXPECT_EQ(event["params"][0].value("value", ""), "model_income") << line;
     sum += std::stod(event["params"][1].value("value", "0"));
+    lastReport = platform::core::DateTime::Parse(event.value("time", ""));
   }
   EXPECT_EQ(reports, economy.credits / 15);
   EXPECT_NEAR(sum, economy.idleCredited, 15.0) << "what was credited, up to the last quarter minute";
@@ -432,4 +435,11 @@ TEST_F(GameCatalogTest, AnHourOfPlayCreditsIdleIncomeAndPaysTheTimeAwayOnce) {
   const json inventory = ReadJson(Data() / "Saves" / "UserInventory.sav");
   ASSERT_TRUE(inventory.is_object());
   EXPECT_DOUBLE_EQ(inventory["_inventoryItems"].value("coins", -1.0), economy.coinsAtQuit);
+  // The save on the final focus loss holds the moment the game went away: after the last report.
+  const json player = ReadJson(Data() / "Saves" / "PlayerData.sav");
+  ASSERT_TRUE(player.is_object());
+  const auto away = platform::core::DateTime::Parse(player["economyData"].value("lastOnlineTime", ""));
+  ASSERT_TRUE(away && lastReport);
+  EXPECT_GE((*away - *lastReport).TotalSeconds(), 0.0);
+  EXPECT_LT((*away - *lastReport).TotalSeconds(), 15.0);
 }
