@@ -88,7 +88,8 @@ void BM_LogEvent(benchmark::State& state) {
   achievements.TasksData = {Task(1, EventType::TestType, 1'000'000'000)};
   DailyQuestsConfig daily = TwoCategories();
   for (const auto& category : daily.Categories)
-    for (const auto& item : category.Items) container.GetData<DailyQuestData>().ActiveQuests.emplace_back(item.TaskData.Id, QuestData{});
+    for (const auto& item : category.Items)
+      container.GetData<DailyQuestData>().ActiveQuests.emplace_back(item.TaskData.Id, QuestData{});
   auto& view = platform::engine::GameObject::Create("Banner").AddComponent<QuestNotificationView>();
   ShowNotificationCommand notifications(view);
   AchievementDataProvider achievementData(container);

@@ -92,7 +92,8 @@ SceneCatalog GameCatalog() {
   catalog.AddToScene(SceneCatalog::kGame, game::frame::BuildGameScene);
   catalog.AddToScene(SceneCatalog::kUi, game::frame::BuildUiScene);
   // The library's quest module, which the game itself never attaches.
-  catalog.AddDemoScene(game::common_modules::quests::kQuestsDemoScene, game::common_modules::quests::BuildQuestsDemoScene);
+  catalog.AddDemoScene(game::common_modules::quests::kQuestsDemoScene,
+                       game::common_modules::quests::BuildQuestsDemoScene);
   return catalog;
 }
 

@@ -70,12 +70,15 @@ class AchievementItem : public platform::engine::Component, public platform::di:
   bool subscribed_ = false;
 };
 
-class AchievementItemMemoryPool : public platform::engine::ComponentPool<AchievementItem, AchievementData&, const TaskData&> {
+class AchievementItemMemoryPool
+    : public platform::engine::ComponentPool<AchievementItem, AchievementData&, const TaskData&> {
  public:
   using ComponentPool::ComponentPool;
 
  protected:
-  void Reinitialize(AchievementData& data, const TaskData& cfg, AchievementItem& item) override { item.Draw(data, cfg); }
+  void Reinitialize(AchievementData& data, const TaskData& cfg, AchievementItem& item) override {
+    item.Draw(data, cfg);
+  }
 };
 
 }  // namespace game::common_modules::quests

@@ -14,8 +14,8 @@ void ClaimAchievementRewardCommand::Execute(const TaskData& data, platform::engi
     throw std::runtime_error("Not found saved data from achievement " + std::to_string(data.Id));
   const RewardData* reward = record->Stage < data.StageCount() ? data.RewardOf(record->Stage) : nullptr;
   if (!reward) {
-    platform::log::Error("Achievement {}: nothing to claim at stage {} ({} stages, {} rewards)", data.Id,
-                         record->Stage, data.StageCount(), data.RewardData.size());
+    platform::log::Error("Achievement {}: nothing to claim at stage {} ({} stages, {} rewards)", data.Id, record->Stage,
+                         data.StageCount(), data.RewardData.size());
     return;
   }
   currencyMapper_.ApplyContent(*reward);

@@ -70,8 +70,7 @@ void DailyQuestWindow::DrawWindow(const DailyQuestWindowData& windowData) {
   }
   if (_extraRewardContainer)
     _extraRewardContainer->DrawContainer(windowData.ExtraReward, windowData.CompletedQuests,
-                                         static_cast<int>(windowData.QuestItems.size()),
-                                         windowData.GettingExtraReward);
+                                         static_cast<int>(windowData.QuestItems.size()), windowData.GettingExtraReward);
   platform::widgets::RectTransform* content = _tasksRect ? _tasksRect->Content() : nullptr;
   for (const QuestItemData& item : windowData.QuestItems) {
     DailyQuestItem& row = dailyQuestItemMemoryPool_->Spawn(item);
@@ -113,7 +112,8 @@ platform::tasks::Task<> DailyQuestWindow::Back() {
 }
 
 void DailyQuestWindow::OnClaimExtraReward(const RewardData& reward) {
-  if (claimExtraRewardCommand_) claimExtraRewardCommand_->Execute(reward, _currentMoneyIcon.Get(), _currentMoneyIcon.Get());
+  if (claimExtraRewardCommand_)
+    claimExtraRewardCommand_->Execute(reward, _currentMoneyIcon.Get(), _currentMoneyIcon.Get());
 }
 
 }  // namespace game::common_modules::quests

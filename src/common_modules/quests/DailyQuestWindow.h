@@ -43,8 +43,7 @@ class DailyQuestWindow : public BaseWindow, public platform::di::IInjectable {
 
   void InjectDependencies(platform::di::Injector& injector) override;
   void Construct(utils::EngineEventsBroadcaster& engineEventsBroadcaster,
-                 DailyQuestItemMemoryPool& dailyQuestItemMemoryPool,
-                 IClaimExtraRewardCommand& claimExtraRewardCommand);
+                 DailyQuestItemMemoryPool& dailyQuestItemMemoryPool, IClaimExtraRewardCommand& claimExtraRewardCommand);
 
   void ShowWithData(const DailyQuestWindowData& windowData);
   void UpdateWindowData(const DailyQuestWindowData& windowData);

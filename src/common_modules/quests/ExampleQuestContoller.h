@@ -53,8 +53,8 @@ class ExampleQuestContoller : public platform::engine::Component, public platfor
   void OnDestroy() override;
 
  private:
-  platform::widgets::Button& AddButton(const std::string& name, const std::string& label, const char* sprite,
-                                       float x, float y, float width, float height, float fontSize);
+  platform::widgets::Button& AddButton(const std::string& name, const std::string& label, const char* sprite, float x,
+                                       float y, float width, float height, float fontSize);
   void ReadCoins();
   void TearDown();
 

@@ -12,7 +12,8 @@ namespace game::common_modules::quests {
 int AbstractProgressCounter::Counted(const TaskData& cfg, int old, int value) {
   if (cfg.Rewrites()) return value;
   const std::int64_t sum = static_cast<std::int64_t>(old) + value;
-  return static_cast<int>(std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+  return static_cast<int>(
+      std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 void AchievementProgressCounter::IncrementValue(const TaskData& cfg, int value) {

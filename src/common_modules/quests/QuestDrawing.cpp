@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "common_modules/utils/MaskableProgress.h"
 #include "common/Currencies.h"
+#include "common_modules/utils/MaskableProgress.h"
 #include "platform/core/Text.h"
 #include "platform/engine/GameObject.h"
 #include "platform/widgets/Image.h"

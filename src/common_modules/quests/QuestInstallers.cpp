@@ -110,7 +110,8 @@ std::vector<std::string> QuestSettingsInstaller::Breaches(const AchievementsConf
 }
 
 void QuestSettingsInstaller::InstallBindings(di::Container& container) {
-  if (!achievementsConfig_ || !dailyQuestsConfig_) throw di::Error("QuestSettingsInstaller: a settings asset is missing");
+  if (!achievementsConfig_ || !dailyQuestsConfig_)
+    throw di::Error("QuestSettingsInstaller: a settings asset is missing");
   for (const std::string& breach : Breaches(*achievementsConfig_, *dailyQuestsConfig_))
     platform::log::Error("Quest settings: {}", breach);
   container.Bind<AchievementsConfig>().FromInstance(*achievementsConfig_);
@@ -134,7 +135,9 @@ void QuestModuleInstaller::BindAchievements(di::Container& c) {
   c.Bind<AchievementProgressCounter>().AsTransient();
   c.BindMemoryPool<AchievementItemMemoryPool>(15).WithArguments(engine::ComponentPoolSettings{
       engine::GetResources().LoadTemplate(AchievementItem::kTemplateName), kPoolGroupName, poolGroup_});
-  c.Bind<AchievementsWindow>().FromMethod([&scene] { return &engine::bind::InScene<AchievementsWindow>(scene); }).AsSingle();
+  c.Bind<AchievementsWindow>()
+      .FromMethod([&scene] { return &engine::bind::InScene<AchievementsWindow>(scene); })
+      .AsSingle();
   c.Bind<IClaimCommand>().To<ClaimAchievementRewardCommand>().AsSingle().WhenInjectedInto<AchievementItem>();
 }
 
@@ -148,7 +151,9 @@ void QuestModuleInstaller::BindQuests(di::Container& c) {
       engine::GetResources().LoadTemplate(DailyQuestItem::kTemplateName), kPoolGroupName, poolGroup_});
   c.Bind<IClaimCommand>().To<ClaimDailyQuestRewardCommand>().AsSingle().WhenInjectedInto<DailyQuestItem>();
   c.Bind<IClaimExtraRewardCommand>().To<ClaimExtraRewardCommand>().AsSingle().WhenInjectedInto<DailyQuestWindow>();
-  c.Bind<DailyQuestWindow>().FromMethod([&scene] { return &engine::bind::InScene<DailyQuestWindow>(scene); }).AsSingle();
+  c.Bind<DailyQuestWindow>()
+      .FromMethod([&scene] { return &engine::bind::InScene<DailyQuestWindow>(scene); })
+      .AsSingle();
 }
 
 void QuestModuleInstaller::BindContentMappers(di::Container& c) {

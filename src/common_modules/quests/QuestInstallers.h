@@ -32,7 +32,7 @@
 namespace platform::engine {
 class Scene;
 class Transform;
-}
+}  // namespace platform::engine
 
 namespace game::common_modules::quests {
 

@@ -18,8 +18,8 @@ inline const platform::engine::Color kShadow{0.05f, 0.10f, 0.20f, 0.45f};
 platform::widgets::RectTransform& TopLeft(const std::string& name, platform::engine::Transform& parent,
                                           glm::vec2 topLeft, glm::vec2 size);
 // A rectangle stretched over the parent, inset by the margins (left, top, right, bottom).
-platform::widgets::RectTransform& Stretch(const std::string& name, platform::engine::Transform& parent,
-                                          float left = 0, float top = 0, float right = 0, float bottom = 0);
+platform::widgets::RectTransform& Stretch(const std::string& name, platform::engine::Transform& parent, float left = 0,
+                                          float top = 0, float right = 0, float bottom = 0);
 // A rectangle of `size` centred on the parent's point at `anchor` (fractions), moved by `offset`.
 platform::widgets::RectTransform& Anchored(const std::string& name, platform::engine::Transform& parent,
                                            glm::vec2 anchor, glm::vec2 offset, glm::vec2 size);

@@ -20,9 +20,9 @@ struct QuestItemData {
 };
 
 struct DailyQuestWindowData {
-  int HighScore = 0;    // always 0; the window does not read it
+  int HighScore = 0;     // always 0; the window does not read it
   int CurrentCoins = 0;  // always 0; the window does not read it
-  int RefreshTime = 0;  // Unix seconds of the next refresh
+  int RefreshTime = 0;   // Unix seconds of the next refresh
   RewardData ExtraReward;
   std::vector<QuestItemData> QuestItems;
   int CompletedQuests = 0;  // quests that reached their target, claimed or not

@@ -79,8 +79,9 @@ std::shared_ptr<engine::AnimatorController> BannerController() {
   auto controller = std::make_shared<engine::AnimatorController>();
   controller->name = "QuestBanner";
   controller->states = {
-      {BaseWindow::kAppear, Clip(BaseWindow::kAppear, 2.6f, Keys({{0.0f, 0.0f}, {0.25f, 1.0f}, {2.3f, 1.0f}, {2.6f, 0.0f}}),
-                                 Keys({{0.0f, 0.85f}, {0.25f, 1.0f}}))},
+      {BaseWindow::kAppear,
+       Clip(BaseWindow::kAppear, 2.6f, Keys({{0.0f, 0.0f}, {0.25f, 1.0f}, {2.3f, 1.0f}, {2.6f, 0.0f}}),
+            Keys({{0.0f, 0.85f}, {0.25f, 1.0f}}))},
       {QuestNotificationView::kEmptyState, nullptr},
   };
   controller->defaultState = QuestNotificationView::kEmptyState;
@@ -279,7 +280,8 @@ ScrollRect& BuildList(Transform& panel, glm::vec2 topLeft, glm::vec2 size) {
 
 void BuildAchievementsWindow(Transform& canvas) {
   RectTransform* panel = nullptr;
-  auto& window = BuildWindowFrame<AchievementsWindow>("AchievementsWindow", canvas, "ACHIEVEMENTS", "button_purple", panel);
+  auto& window =
+      BuildWindowFrame<AchievementsWindow>("AchievementsWindow", canvas, "ACHIEVEMENTS", "button_purple", panel);
   window._achievementsRect = &BuildList(*panel, {24, 176}, {952, 1320});
   window._backButton = &AddButton("Back", *panel, {320, 1528}, {360, 124}, "button_blue", "BACK", 44);
 }
@@ -314,7 +316,8 @@ void BuildBanner(Transform& canvas) {
   ui::AddImage(ui::Stretch("Background", banner), "button_orange");
   view._achievementIcon = &AddIcon("AchievementIcon", banner, {30, 40}, {128, 128}, "star");
   view._dailyIcon = &AddIcon("DailyIcon", banner, {34, 44}, {120, 120}, "icon_quests");
-  view._header = &ui::AddShadowedText(ui::TopLeft("Header", banner, {180, 28}, {760, 80}), "", 48, Alignment::MiddleLeft);
+  view._header =
+      &ui::AddShadowedText(ui::TopLeft("Header", banner, {180, 28}, {760, 80}), "", 48, Alignment::MiddleLeft);
   RectTransform& description = ui::TopLeft("Description", banner, {180, 108}, {760, 80});
   view._description = &ui::AddShadowedText(description, "", 36, Alignment::MiddleLeft);
 }
@@ -354,9 +357,9 @@ void BuildQuestsDemoScene(engine::SceneSetup& setup) {
   RectTransform& driverCanvas = MakeCanvas("DriverCanvas", 10);
   ui::Stretch("ExampleQuestContoller", driverCanvas).GetGameObject().AddComponent<ExampleQuestContoller>();
 
-  setup.context.AddInstaller(std::make_unique<QuestSettingsInstaller>(
-      LoadSettings<AchievementsConfig>(AchievementsConfig::kResourceName),
-      LoadSettings<DailyQuestsConfig>(DailyQuestsConfig::kResourceName)));
+  setup.context.AddInstaller(
+      std::make_unique<QuestSettingsInstaller>(LoadSettings<AchievementsConfig>(AchievementsConfig::kResourceName),
+                                               LoadSettings<DailyQuestsConfig>(DailyQuestsConfig::kResourceName)));
   setup.context.AddInstaller(std::make_unique<QuestModuleInstaller>(setup.scene));
 }
 

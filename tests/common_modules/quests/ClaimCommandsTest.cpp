@@ -19,7 +19,8 @@ class ClaimCommandsTest : public ::testing::Test {
   ClaimCommandsTest() {
     saves.container.RegisterSaveable(std::make_unique<AchievementsData>())
         .RegisterSaveable(std::make_unique<DailyQuestData>());
-    daily.Categories = {Category(1, {{1, Task(11, EventType::TestType, {3})}, {1, Task(12, EventType::TestType, {3})}})};
+    daily.Categories = {
+        Category(1, {{1, Task(11, EventType::TestType, {3})}, {1, Task(12, EventType::TestType, {3})}})};
     daily.ExtraReward = {{"coins", 100}, {"keys", 2}, {"coins", 300}};
   }
 

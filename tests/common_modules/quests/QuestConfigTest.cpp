@@ -116,7 +116,8 @@ TEST(QuestSettingsInstaller, ReportsEveryBreachByTask) {
     s.first.TasksData = {Task(1, EventType::TestType, {3}), Task(2, EventType::TestType1, {5}),
                          Task(3, EventType::CompleteAchievement, {1})};
     s.second.RefreshInterval = 60;
-    s.second.Categories = {Category(1, {{1, Task(10, EventType::TestType, {2})}, {2, Task(11, EventType::TestType, {2})}})};
+    s.second.Categories = {
+        Category(1, {{1, Task(10, EventType::TestType, {2})}, {2, Task(11, EventType::TestType, {2})}})};
     s.second.ExtraReward = {{"coins", 5}};
     return s;
   };
@@ -146,7 +147,11 @@ TEST(QuestSettingsInstaller, ReportsEveryBreachByTask) {
        "daily task 10 in category 0 has the weight 0"},
       {"too few tasks", [](auto&, auto& d) { d.Categories[0].Size = 3; },
        "category 0 draws 3 tasks but has 2 distinct tasks"},
-      {"duplicates count once", [](auto&, auto& d) { d.Categories[0].Items[1].TaskData.Id = 10; d.Categories[0].Size = 2; },
+      {"duplicates count once",
+       [](auto&, auto& d) {
+         d.Categories[0].Items[1].TaskData.Id = 10;
+         d.Categories[0].Size = 2;
+       },
        "category 0 draws 2 tasks but has 1 distinct tasks"},
       {"task in two categories", [](auto&, auto& d) { d.Categories.push_back(d.Categories[0]); },
        "daily task 10 is listed in category 0 and in category 1"},

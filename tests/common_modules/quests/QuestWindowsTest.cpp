@@ -62,13 +62,13 @@ class QuestWindowsTest : public QuestsDemo {
   DailyQuestData& Daily() { return Container().GetData<DailyQuestData>(); }
 };
 
-const std::vector<std::string> kAchievementParts = {"Claim",        "ClaimDisabled",      "Coin",
-                                                    "Progress",     "DisabledCoin",       "DisabledBackground",
-                                                    "DisabledProgress", "Completed"};
+const std::vector<std::string> kAchievementParts = {
+    "Claim",    "ClaimDisabled", "Coin", "Progress", "DisabledCoin", "DisabledBackground", "DisabledProgress",
+    "Completed"};
 
 TEST_F(QuestWindowsTest, AnAchievementRowShowsItsState) {
-  const TaskData ladder = Task(1, EventType::TestType, {3, 10, 25}, {{"coins", 50}, {"coins", 150}, {"keys", 3}},
-                               "Tap {0} times");
+  const TaskData ladder =
+      Task(1, EventType::TestType, {3, 10, 25}, {{"coins", 50}, {"coins", 150}, {"keys", 3}}, "Tap {0} times");
   const TaskData five = Task(2, EventType::TestType, {5}, {{"coins", 9}}, "Tap {0} times");
   const TaskData zero = Task(3, EventType::TestType, {0}, {{"coins", 1}}, "Tap {0} times");
   const struct {
@@ -79,13 +79,34 @@ TEST_F(QuestWindowsTest, AnAchievementRowShowsItsState) {
     float fill;
     std::vector<std::string> shown;
   } cases[] = {
-      {"in progress", &ladder, {2, 0, 1}, "Tap 10 times", "2/10", "150", "coin", 0.2f,
+      {"in progress",
+       &ladder,
+       {2, 0, 1},
+       "Tap 10 times",
+       "2/10",
+       "150",
+       "coin",
+       0.2f,
        {"ClaimDisabled", "Coin", "Progress"}},
       {"claimable", &ladder, {10, 0, 1}, "Tap 10 times", "10/10", "150", "coin", 1.0f, {"Claim", "Coin", "Progress"}},
       {"above the target", &five, {7, 0, 0}, "Tap 5 times", "5/5", "9", "coin", 1.4f, {"Claim", "Coin", "Progress"}},
-      {"completed", &ladder, {4, 0, 3}, "Completed", "25/25", "3", "key", 1.0f,
+      {"completed",
+       &ladder,
+       {4, 0, 3},
+       "Completed",
+       "25/25",
+       "3",
+       "key",
+       1.0f,
        {"DisabledCoin", "DisabledBackground", "DisabledProgress", "Completed"}},
-      {"stage past the ladder", &ladder, {0, 0, 40}, "Completed", "25/25", "3", "key", 1.0f,
+      {"stage past the ladder",
+       &ladder,
+       {0, 0, 40},
+       "Completed",
+       "25/25",
+       "3",
+       "key",
+       1.0f,
        {"DisabledCoin", "DisabledBackground", "DisabledProgress", "Completed"}},
       {"target 0", &zero, {0, 0, 0}, "Tap 0 times", "0/0", "1", "coin", 1.0f, {"Claim", "Coin", "Progress"}},
   };
@@ -107,8 +128,8 @@ TEST_F(QuestWindowsTest, AnAchievementRowShowsItsState) {
 }
 
 TEST_F(QuestWindowsTest, ADailyRowAndTheExtraRewardPanelShowTheirStates) {
-  const std::vector<std::string> rowParts = {"Claim", "ClaimDisabled", "Coin", "Progress", "Check",
-                                             "DisabledBackground", "DisabledCoin", "DisabledProgress"};
+  const std::vector<std::string> rowParts = {"Claim", "ClaimDisabled",      "Coin",         "Progress",
+                                             "Check", "DisabledBackground", "DisabledCoin", "DisabledProgress"};
   const struct {
     const char* name;
     int progress, target;
@@ -133,11 +154,11 @@ TEST_F(QuestWindowsTest, ADailyRowAndTheExtraRewardPanelShowTheirStates) {
     pool.Despawn(row);
   }
 
-  const std::vector<std::string> panelParts = {"Claim",  "ClaimDisabled",    "Coin",        "Header", "Progress",
-                                               "Reward", "Check",            "DisabledCoin", "HeaderTaken",
-                                               "DisabledProgress", "RewardTaken", "DisabledBackground"};
+  const std::vector<std::string> panelParts = {"Claim",       "ClaimDisabled",    "Coin",        "Header",
+                                               "Progress",    "Reward",           "Check",       "DisabledCoin",
+                                               "HeaderTaken", "DisabledProgress", "RewardTaken", "DisabledBackground"};
   const std::vector<std::string> open = {"Coin", "Header", "Progress", "Reward"};
-  const std::vector<std::string> taken = {"Check",       "DisabledCoin", "HeaderTaken", "DisabledProgress",
+  const std::vector<std::string> taken = {"Check",       "DisabledCoin",      "HeaderTaken", "DisabledProgress",
                                           "RewardTaken", "DisabledBackground"};
   const auto with = [](std::string first, std::vector<std::string> rest) {
     rest.insert(rest.begin(), std::move(first));
@@ -184,7 +205,8 @@ TEST_F(QuestWindowsTest, TheAchievementsWindowOpensOnTheFirstClaimableRow) {
   // The rows keep the order of the tasks.
   for (int i = 0; i < 10; ++i) EXPECT_EQ(window.Rows()[i]->DrawnTask()->Id, 100 + i);
   for (int i = 1; i < 10; ++i)
-    EXPECT_LT(window.Rows()[i - 1]->GetTransform().GetSiblingIndex(), window.Rows()[i]->GetTransform().GetSiblingIndex());
+    EXPECT_LT(window.Rows()[i - 1]->GetTransform().GetSiblingIndex(),
+              window.Rows()[i]->GetTransform().GetSiblingIndex());
 
   Achievements().clear();
   window.ShowWithData(tasks);  // open already: the rows on screen go back first
@@ -292,7 +314,8 @@ TEST_F(QuestWindowsTest, TheDriverLogsItsKindsAndFollowsTheWallet) {
   // Settings without an achievement of the kind: the button's event is refused and logged, and the
   // daily tasks of the kind are not counted.
   auto& tasks = Get<AchievementsConfig>().TasksData;
-  tasks.erase(std::remove_if(tasks.begin(), tasks.end(), [](const TaskData& t) { return t.IsTriggeredBy(EventType::TestType1); }),
+  tasks.erase(std::remove_if(tasks.begin(), tasks.end(),
+                             [](const TaskData& t) { return t.IsTriggeredBy(EventType::TestType1); }),
               tasks.end());
   const DailyQuestData::QuestMap before = Daily().ActiveQuests;
   platform::log::LogCapture log;
@@ -328,8 +351,7 @@ TEST_F(QuestWindowsTest, ProgressIsSavedAndDamagedFilesStartAfresh) {
     const char* file;
     std::string from, to;
   } damages[] = {
-      {"an unknown type", "AchievementsData.sav", "QuellonCommon.Quest.Scripts.Data.AchievementData,",
-       "Evil.Payload,"},
+      {"an unknown type", "AchievementsData.sav", "QuellonCommon.Quest.Scripts.Data.AchievementData,", "Evil.Payload,"},
       {"a key that is no number", "DailyQuestData.sav", "\"101\"", "\"one\""},
   };
   for (const auto& d : damages) {

@@ -22,7 +22,8 @@ class ScriptedBanner : public QuestNotificationView {
   };
   platform::tasks::Task<> Show(NotificationType type, const TaskData& data, int stage) override {
     shown.push_back({type, data.Id, stage});
-    if (failing.contains(data.Id)) return platform::tasks::FromException(std::make_exception_ptr(std::runtime_error("clip missing")));
+    if (failing.contains(data.Id))
+      return platform::tasks::FromException(std::make_exception_ptr(std::runtime_error("clip missing")));
     playing.emplace_back();
     return playing.back().GetTask();
   }
