@@ -5,6 +5,7 @@
 #include "common/DataContainer.h"
 #include "config/GameRemoteConfig.h"
 #include "foundation/FPSProvider.h"
+#include "frame/ComponentEventsProviderView.h"
 #include "gameplay/DataController.h"
 #include "gameplay/DetailCreationFabric.h"
 #include "gameplay/input/MobilePlayerInput.h"
@@ -28,7 +29,11 @@ void GameSceneInstaller::InstallBindings(di::Container& c) {
   // frame rate
   c.BindInterfacesAndSelfTo<foundation::FPSProvider>().AsSingle().NonLazy();
 
-  // quit provider: ComponentEventsProviderView
+  // quit provider
+  c.Bind<ComponentEventsProviderView>()
+      .FromMethod([&scene] { return &engine::bind::InScene<ComponentEventsProviderView>(scene); })
+      .AsSingle()
+      .NonLazy();
 
   // data
   c.Bind<gameplay::PlayerInputSettings>()

@@ -21,6 +21,7 @@
 #include "config/GameRemoteConfig.h"
 #include "config/RemoteConfigInstaller.h"
 #include "economy/balance/AllBalanceData.h"
+#include "frame/MonoEventsBroadcaster.h"
 #include "gameplay/DataController.h"
 #include "gameplay/DataControllerInstaller.h"
 #include "gameplay/LocationData.h"
@@ -28,6 +29,7 @@
 #include "platform/core/DataFolder.h"
 #include "platform/core/Preferences.h"
 #include "platform/di/Context.h"
+#include "platform/engine/Bindings.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/SceneManager.h"
@@ -59,6 +61,19 @@ class PlayerDataInstaller : public platform::di::Installer {
  public:
   void InstallBindings(platform::di::Container& container) override {
     container.Resolve<game::common::DataContainer>().RegisterSaveable(std::make_unique<game::gameplay::PlayerData>());
+  }
+};
+
+// The app shell's focus and pause events (the social network follows pause through them), on a new
+// object of the test scene.
+class BroadcasterInstaller : public platform::di::Installer {
+ public:
+  void InstallBindings(platform::di::Container& container) override {
+    container.Bind<game::frame::MonoEventsBroadcaster>()
+        .FromMethod([](platform::di::Container& c) {
+          return &platform::engine::bind::OnNewObject<game::frame::MonoEventsBroadcaster>(c);
+        })
+        .AsSingle();
   }
 };
 
@@ -106,6 +121,7 @@ class Launch {
     std::shared_ptr<game::economy::AllBalanceData> balance =
         game::economy::AllBalanceData::Load(testsupport::ContentDir() / game::economy::AllBalanceData::kContentPath);
     EXPECT_TRUE(balance);
+    context.AddInstaller(std::make_unique<BroadcasterInstaller>());
     context.AddInstaller(std::make_unique<game::common::SaveSystemInstaller>());
     context.AddInstaller(std::make_unique<game::common::UserProfileInstaller>());
     context.AddInstaller(std::make_unique<game::services::IntegrationInstaller>(backendSdk));
