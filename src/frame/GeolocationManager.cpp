@@ -48,6 +48,12 @@ std::string GeolocationManager::CleanText(std::string_view text) {
     }
     std::uint32_t code = length == 1 ? lead : lead & (0xFF >> (length + 1));
     for (std::size_t k = 1; k < length; ++k) code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+    const bool overlong =
+        (length == 2 && code < 0x80) || (length == 3 && code < 0x800) || (length == 4 && code < 0x10000);
+    if (overlong || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {  // not UTF-8: dropped
+      ++i;
+      continue;
+    }
     const bool control = code < 0x20 || (code >= 0x7F && code < 0xA0);
     if (!control) {
       out.append(text.substr(i, length));

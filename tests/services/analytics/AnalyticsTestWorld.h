@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "common/BaseUserProfileModel.h"
 #include "common/DataContainer.h"
@@ -82,6 +83,10 @@ struct LaunchOptions {
   platform::sdk::InstallReferrerSettings referrer{};
   platform::sdk::SocialSdkSettings social{true, 0};
   game::services::AnalyticsKeys keys{"ios-key", "android-key", "DeveloperKey0000000000", "metrics-key"};
+  // False: the test's own installers register the player record (the app shell does in the game).
+  bool registerPlayerData = true;
+  // Installers of the test, attached after the analytics ones.
+  std::vector<std::shared_ptr<platform::di::Installer>> more;
 
   LaunchOptions() { backend.readinessDelay = std::chrono::hours(1); }  // not ready unless a test says so
 };
@@ -129,7 +134,9 @@ class Launch {
     context.AddInstaller(std::make_unique<game::services::AnalyticsInstaller>(sdks, options.keys));
     context.AddInstaller(std::make_unique<game::services::AppVersionComparerInstaller>());
     context.AddInstaller(std::make_unique<game::gameplay::DataControllerInstaller>(catalogue, balance));
-    context.AddInstaller(std::make_unique<PlayerDataInstaller>());
+    if (options.registerPlayerData) context.AddInstaller(std::make_unique<PlayerDataInstaller>());
+    for (const auto& installer : options.more) context.AddInstaller(*installer);
+    more_ = options.more;
     context.Start();
   }
 
@@ -154,6 +161,7 @@ class Launch {
 
  private:
   AnalyticsEnv& env_;
+  std::vector<std::shared_ptr<platform::di::Installer>> more_;
 
  public:
   platform::core::Preferences preferences;
