@@ -117,6 +117,7 @@ ui::LoadingBarWidget& BuildLoadingScreen(int sortingOrder) {
   constexpr float kPad = 18.0f;
   constexpr float kGap = 8.0f;
   widgets::RectTransform& track = Place("LoadingBar", root, {0.5f, 0.24f}, kTrack);
+  track.GetGameObject().SetActive(false);  // the bar wakes with its segments set
   AddImage(track, "progress_bar_back");
   auto& bar = track.GetGameObject().AddComponent<ui::LoadingBarWidget>();
   const float width = (kTrack.x - 2.0f * kPad - kGap * (kLoadingBarSegments - 1)) / kLoadingBarSegments;
@@ -128,6 +129,7 @@ ui::LoadingBarWidget& BuildLoadingScreen(int sortingOrder) {
     AddImage(segment, "loading_segment");
     bar.loadingParts.push_back(&segment.GetGameObject());
   }
+  track.GetGameObject().SetActive(true);
   AddShadowedLabel("Caption", root, {0.5f, 0.185f}, {800.0f, 70.0f}, "Loading...", 44.0f);
   return bar;
 }
