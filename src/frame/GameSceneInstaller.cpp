@@ -2,17 +2,28 @@
 
 #include <memory>
 
+#include "common/BaseUserProfileModel.h"
 #include "common/DataContainer.h"
 #include "config/GameRemoteConfig.h"
+#include "economy/EconomyController.h"
+#include "economy/LevelupModel.h"
+#include "economy/Miner.h"
+#include "economy/MinerBoostModel.h"
+#include "economy/MinerLevelModel.h"
+#include "economy/TapProgressBarSettings.h"
+#include "economy/balance/BalanceProvider.h"
 #include "foundation/FPSProvider.h"
 #include "frame/ComponentEventsProviderView.h"
+#include "frame/MonoEventsBroadcaster.h"
 #include "gameplay/DataController.h"
 #include "gameplay/DetailCreationFabric.h"
+#include "gameplay/IBlockPlacedSource.h"
 #include "gameplay/input/MobilePlayerInput.h"
 #include "gameplay/input/PlayerInputSettings.h"
 #include "platform/di/Container.h"
 #include "platform/engine/Bindings.h"
 #include "platform/sdk/haptics/Haptics.h"
+#include "services/analytics/GameAnalytics.h"
 #include "services/audio/AudioManager.h"
 #include "services/audio/AudioSetup.h"
 #include "services/haptics/TapticController.h"
@@ -44,8 +55,8 @@ void GameSceneInstaller::InstallBindings(di::Container& c) {
       .FromInstance(std::make_unique<services::VibrationSettings>())
       .AsSingle()
       .NonLazy();
-  // CollectMoneyAnimationSettings, ClickEffectAnimationSettings, BlockPlacingSettings, WheelSettings,
-  // TapProgressBarSettings
+  // CollectMoneyAnimationSettings, ClickEffectAnimationSettings, BlockPlacingSettings, WheelSettings
+  c.Bind<economy::TapProgressBarSettings>().FromInstance(std::make_unique<economy::TapProgressBarSettings>());
   c.Bind<gameplay::DetailCreationFabric>()
       .FromMethod([&scene] { return &engine::bind::InScene<gameplay::DetailCreationFabric>(scene); })
       .AsSingle()
@@ -57,7 +68,13 @@ void GameSceneInstaller::InstallBindings(di::Container& c) {
   // input
   c.BindInterfacesAndSelfTo<gameplay::MobilePlayerInput>().AsSingle();
 
-  // economy: MinerLevelModel, EconomyController, Miner, MinerBoostModel, LevelupModel
+  // economy, in this order. The level-up progress hears placed blocks from the level flow's
+  // IBlockPlacedSource, which the level flow binds.
+  c.BindInterfacesAndSelfTo<economy::MinerLevelModel>().AsSingle().NonLazy();
+  c.BindInterfacesAndSelfTo<economy::EconomyController>().AsSingle().NonLazy();
+  c.BindInterfacesAndSelfTo<economy::Miner>().AsSingle().NonLazy();
+  c.BindInterfacesAndSelfTo<economy::MinerBoostModel>().AsSingle().NonLazy();
+  c.BindInterfacesAndSelfTo<economy::LevelupModel>().AsSingle().NonLazy();
 
   // camera: CameraView (from the scene), CameraController
 
