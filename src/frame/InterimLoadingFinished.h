@@ -2,7 +2,7 @@
 // INTERIM stand-in for the location controller's start, until it is there: fires OnStartLoadingFinished
 // when the Ui scene's context initialises, as the location controller does once the first model or the
 // model-selection screen is ready, so that the loading scene unloads. Bound in the Ui scene's location
-// step; the location issue removes it when LocationController fires the signal itself.
+// step; it goes when LocationController fires the signal itself.
 #include "platform/di/Deps.h"
 #include "platform/di/Lifecycle.h"
 

@@ -5,8 +5,8 @@
 //
 // Until the window system is there, the two windows are what it would show: the play screen and the
 // update window are logged ("Ui: the play screen is shown", "Ui: the update window is shown") and
-// kept in Shown(). The window system's issue gives Construct its ShowWindowCommandFactory and
-// ShowModalWindowCommandProvider and replaces the two Show steps with
+// kept in Shown(). With the window system, Construct takes its ShowWindowCommandFactory and
+// ShowModalWindowCommandProvider, and the two Show steps become
 // ShowWindowCommand.Execute<GameScreenWindowController>() and
 // ShowModalWindowCommand.Execute<AppUpdateWindowController>().
 // A component of the Ui scene, injected by the scene's context. Main thread only.
