@@ -9,6 +9,9 @@
 #include "common/SaveSystemInstaller.h"
 #include "common/UserProfileInstaller.h"
 #include "common/core/VibrationInstaller.h"
+#include "common_modules/demo/InputDemo.h"
+#include "common_modules/demo/RateUsDemo.h"
+#include "common_modules/demo/ShopDemo.h"
 #include "config/GameRemoteConfig.h"
 #include "config/RemoteConfigInstaller.h"
 #include "foundation/FPSProvider.h"
@@ -244,6 +247,14 @@ SceneCatalog GameCatalog() {
   AddBootFlow(catalog);
   AddProjectServices(catalog);
   AddGameScene(catalog);
+  // The library modules' demo scenes (the game attaches none of them).
+  {
+    using namespace game::common_modules::demo;
+    catalog.AddDemoScene(ShopDemo::kSceneName, [](engine::SceneSetup& s) { ShopDemo::Build(s); });
+    catalog.AddDemoScene(InputDemo::kTouchScene, [](engine::SceneSetup& s) { InputDemo::Build(s, false); });
+    catalog.AddDemoScene(InputDemo::kMouseScene, [](engine::SceneSetup& s) { InputDemo::Build(s, true); });
+    catalog.AddDemoScene(RateUsDemo::kSceneName, [](engine::SceneSetup& s) { RateUsDemo::Build(s); });
+  }
   return catalog;
 }
 
