@@ -1,7 +1,5 @@
 // The library shop's view in the demo's scene (its templates, pager, dots and host services) over a
 // configuration of each test's own.
-#include "common_modules/shop/ShopView.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -15,6 +13,7 @@
 #include "common_modules/shop/ShopController.h"
 #include "common_modules/shop/ShopListElement.h"
 #include "common_modules/shop/ShopShowroomPage.h"
+#include "common_modules/shop/ShopView.h"
 #include "common_modules/utils/PageIndicator.h"
 #include "platform/core/Log.h"
 #include "platform/di/Context.h"
@@ -81,7 +80,8 @@ class ShopViewTest : public ::testing::Test {
     configuration->maxItemsPerPage = perPage;
     configuration->Inventories = std::move(inventories);
     world.GetResources().Add<ShopConfiguration>(ShopConfiguration::kResourceName, configuration);
-    world.Scenes().Register("Shop", [](platform::engine::SceneSetup& s) { game::common_modules::demo::ShopDemo::Build(s); });
+    world.Scenes().Register("Shop",
+                            [](platform::engine::SceneSetup& s) { game::common_modules::demo::ShopDemo::Build(s); });
     world.Scenes().LoadSceneAsync("Shop", platform::engine::LoadSceneMode::Additive);
     Frames(3);
     view = platform::engine::FindObjectOfType<ShopView>(true);
@@ -118,8 +118,8 @@ class ShopViewTest : public ::testing::Test {
 };
 
 std::vector<ShopGoodData> FiveCoinsTwoRewards() {
-  return {Coins("c1", 10), Coins("c2", 20), Coins("c3", 30), Coins("c4", 40), Coins("c5", 150),
-          Reward("r1"),    Reward("r2")};
+  return {Coins("c1", 10),  Coins("c2", 20), Coins("c3", 30), Coins("c4", 40),
+          Coins("c5", 150), Reward("r1"),    Reward("r2")};
 }
 
 TEST_F(ShopViewTest, GoodsAreLaidOutKindByKindOnPagesWithADotEach) {
@@ -151,8 +151,8 @@ TEST_F(ShopViewTest, GoodsAreLaidOutKindByKindOnPagesWithADotEach) {
 
 TEST_F(ShopViewTest, CellsShowLockAndPriceOnlyWhereTheyApply) {
   profile->AddItem("owned");
-  Start({Inventory("vehicles", {Coins("coins", 150), Reward("ad"), Keys("keys", 3), Coins("owned", 90),
-                            Coins("free", 0, false)})},
+  Start({Inventory("vehicles",
+                   {Coins("coins", 150), Reward("ad"), Keys("keys", 3), Coins("owned", 90), Coins("free", 0, false)})},
         3);
   struct Case {
     const char* id;
