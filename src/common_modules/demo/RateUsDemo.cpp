@@ -45,9 +45,9 @@ void RateUsDemo::Build(platform::engine::SceneSetup& setup) {
 
   RectTransform& buttons = ui::Place("Buttons", canvas, {0.5f, 0.0f}, {0.0f, 300.0f}, {1032.0f, 150.0f});
   RectTransform& up = ui::Place("LevelUp", buttons, {0.0f, 0.5f}, {0.0f, 0.0f}, {500.0f, 150.0f});
-  auto& upButton = ui::MakeButton(up, "button_blue", "LEVEL +1", 44.0f, "icon_plus");
+  auto& upButton = ui::MakeButton(up, "button_blue", "Level +1", 44.0f, "icon_plus");
   RectTransform& show = ui::Place("ShowRate", buttons, {1.0f, 0.5f}, {0.0f, 0.0f}, {500.0f, 150.0f});
-  auto& showButton = ui::MakeButton(show, "button_orange", "SHOW RATE", 44.0f, "star");
+  auto& showButton = ui::MakeButton(show, "button_orange", "Show rate", 44.0f, "star");
 
   auto& demoView = canvas.GetGameObject().AddComponent<rateus::ExampleRateSceneView>();
   demoView.showRateButton = &showButton;
