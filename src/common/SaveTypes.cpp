@@ -4,6 +4,7 @@
 #include "common/UserInventory.h"
 #include "common/UserStats.h"
 #include "common_modules/quests/QuestSaveData.h"
+#include "common_modules/rateus/RateUsData.h"
 #include "gameplay/data/PlayerData.h"
 #include "services/analytics/AnalyticsData.h"
 
@@ -38,6 +39,7 @@ void AddSaveTypes(platform::json::TypeRegistry& types) {
           "Std.Collections.List[[Game.Data.IncomeBonusData, MorvellBuilder]], Std")
       .AddCollection<QuestsData::QuestList>(
           "Std.Collections.List[[Game.Quests.QuestsImplementation.Quest, MorvellBuilder]], Std");
+  types.Add<game::common_modules::rateus::RateUsData>("QuellonCommon.RateUs.RateUsData, QuellonCommon");
   // The library's quest module.
   namespace q = game::common_modules::quests;
   types.Add<q::AchievementsData>("QuellonCommon.Quest.Scripts.Data.AchievementsData, QuellonCommon")

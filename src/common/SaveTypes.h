@@ -30,6 +30,7 @@
 // | std::deque<gameplay::CurrentLevelBlockProgress> | Std.Collections.List[[Game.Data.CurrentLevelBlockProgress, MorvellBuilder]], Std                       |
 // | std::deque<gameplay::IncomeBonusData>           | Std.Collections.List[[Game.Data.IncomeBonusData, MorvellBuilder]], Std                                 |
 // | gameplay::QuestsData::QuestList                 | Std.Collections.List[[Game.Quests.QuestsImplementation.Quest, MorvellBuilder]], Std                    |
+// | common_modules::rateus::RateUsData              | QuellonCommon.RateUs.RateUsData, QuellonCommon                                                         |
 // | common_modules::quests::AchievementsData        | QuellonCommon.Quest.Scripts.Data.AchievementsData, QuellonCommon                                       |
 // | common_modules::quests::AchievementData         | QuellonCommon.Quest.Scripts.Data.AchievementData, QuellonCommon                                        |
 // | common_modules::quests::DailyQuestData          | QuellonCommon.Quest.Scripts.Data.DailyQuestData, QuellonCommon                                         |
