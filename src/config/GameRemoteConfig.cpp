@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <string_view>
 
 #include "platform/core/Log.h"
@@ -28,6 +29,15 @@ bool IsBlank(std::string_view text) {
 // ---- what makes a document unusable for its consumers (empty: usable)
 template <class T>
 std::string Problem(const T&) {
+  return {};
+}
+
+// A coefficient multiplies every price of its model: below zero it would pay the player for a block.
+std::string Problem(const economy::DetailCostCoefficientsContainer& d) {
+  for (const auto& c : d.value) {
+    if (!std::isfinite(c.costCoefficient) || c.costCoefficient < 0)
+      return "the cost coefficient of \"" + c.modelName + "\" is negative";
+  }
   return {};
 }
 

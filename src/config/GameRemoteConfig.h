@@ -27,6 +27,7 @@
 //   - "quests_reward" with fewer than 4 entries, "quests_reward_initial" with fewer than 6 (the quest
 //     chain reads those indexes);
 //   - "fortune_dropchance" or "ads_quests_weights" with a negative weight;
+//   - "income_coeff" or "income_coeff_new" with a negative cost coefficient;
 //   - "products_remote_data" with negative hours, "multipliers_duration" with a negative duration.
 //
 // TapData: the TapIncomeData of the first "tap_parameters" entry whose BalanceId equals currentBalanceId,
