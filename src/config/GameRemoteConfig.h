@@ -9,7 +9,9 @@
 // Sections of the class: keyed fields, documents, TapData. Updates fill the fields in the order of the
 // remote key table (DescribeRemoteFields), the JSON fields among the others.
 //
-// Durations (seconds or whole seconds, as named) refuse negative remote values.
+// Every number has its valid range beside its key in DescribeRemoteFields (durations and prices at
+// least 0, level-up requirements at least 1, the hold rate above 0, the tutorial's model share within
+// [0, 1], ...): a remote value outside it is logged and the field keeps its previous value.
 //
 // Documents are parsed after every update, in this order, each fresh from its text:
 //   InterPlacements, RewardedPlacements (exact)   MonetizationRewardsRemoteData (general)

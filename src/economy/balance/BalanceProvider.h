@@ -20,9 +20,10 @@
 //     logged ("SyncBalance Error: ...") and skipped, and nothing is created for it; the others still
 //     apply. A document that would give any record a cost table with an entry that is negative, not a
 //     number, infinite or above BalanceLimits::kMaxCost (for the block type's stated count, else for
-//     every count up to BalanceLimits::kMaxBlockCount), or a negative or non-finite income per block, is refused whole: logged once per update, and every
-//     record keeps its previous parameters. (Cost coefficients that are negative are refused by the
-//     remote record.) So no cost reaches a purchase that is not a usable price.
+//     every count up to BalanceLimits::kMaxBlockCount), or a negative or non-finite income per block,
+//     is refused whole: logged once per update, and every record keeps its previous parameters. (Cost
+//     coefficients that are negative are refused by the remote record.) So no cost reaches a purchase
+//     that is not a usable price.
 // Main thread only.
 #include <string>
 #include <string_view>
