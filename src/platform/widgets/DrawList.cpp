@@ -1,5 +1,6 @@
 #include "platform/widgets/DrawList.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -23,6 +24,15 @@ engine::Color32 Faded(engine::Color32 c, float factor) {
   return c;
 }
 
+// The colour times the tint (white leaves it as it is).
+engine::Color32 Tinted(engine::Color32 c, const engine::Color& tint) {
+  if (tint == engine::Color::White()) return c;
+  const auto channel = [](std::uint8_t v, float t) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(static_cast<float>(v) * t, 0.0f, 255.0f)));
+  };
+  return engine::Color32(channel(c.r, tint.r), channel(c.g, tint.g), channel(c.b, tint.b), channel(c.a, tint.a));
+}
+
 void AddText(const detail::WalkEntry& e, const Text& text, float factor, DrawList& list) {
   if (text.GetText().empty()) return;
   const TextLayout& layout = text.Layout();
@@ -32,7 +42,7 @@ void AddText(const detail::WalkEntry& e, const Text& text, float factor, DrawLis
   DrawText block;
   block.angle = std::atan2(axisX.y, axisX.x);
   for (const TextRun& run : layout.runs) {
-    const engine::Color32 color = Faded(run.color, factor);
+    const engine::Color32 color = Faded(Tinted(run.color, text.Tint()), factor);
     if (color.a == 0) continue;
     const glm::vec2 a = detail::ToScreen(e, {r.XMin() + run.offset.x, r.YMax() - run.offset.y});
     const glm::vec2 b =
@@ -55,6 +65,7 @@ void AddText(const detail::WalkEntry& e, const Text& text, float factor, DrawLis
 void AddMesh(const detail::WalkEntry& e, float factor, UiMesh& mesh, DrawList& list) {
   e.graphic->BuildMesh(mesh);
   const std::string sprite = e.graphic->SpriteName();
+  const engine::Color tint = e.graphic->Tint();
   for (std::size_t q = 0; q + 3 < mesh.vertices.size(); q += 4) {
     DrawQuad quad;
     quad.sprite = sprite;
@@ -64,7 +75,7 @@ void AddMesh(const detail::WalkEntry& e, float factor, UiMesh& mesh, DrawList& l
       const UiVertex& v = mesh.vertices[q + i];
       quad.corners[i] = detail::ToScreen(e, v.position);
       quad.uvs[i] = v.uv;
-      quad.colors[i] = Faded(v.color, factor);
+      quad.colors[i] = Faded(Tinted(v.color, tint), factor);
       visible = visible || quad.colors[i].a > 0;
       lo = glm::min(lo, quad.corners[i]);
       hi = glm::max(hi, quad.corners[i]);
