@@ -99,6 +99,7 @@ void BaseRemoteConfig::Initialize() {
   RemoteFieldList fields;
   DescribeRemoteFields(fields);
   propertyMetas_ = fields.Take();
+  OnDefaultsReady();
   UpdateFields(false);
   FetchFromServerAsync(0);
 }
@@ -110,6 +111,7 @@ void BaseRemoteConfig::UpdateFields(bool fromServer) {
     }
   }
   OnUpdatedCalled();
+  platform::log::Info("Remote config updated (from the server: {})", fromServer);
   OnUpdated.Raise(fromServer);
 }
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 // Sections: palette and helpers · currencies · panels and bars · buttons · wheel and toggles ·
-// glyph icons (white, tintable) · coloured icons · plain shapes · the book
+// glyph icons (white, tintable) · coloured icons · splash and loading screens · plain shapes · the book
 
 namespace tools::sprites {
 namespace {
@@ -290,6 +290,47 @@ void DrawHand(Canvas& c) {
   c.Fill(Segment({87, 74}, {87, 86}, 2), Solid(Hex("#2D3A5A")), 0.5f);
 }
 
+// ---- splash and loading screens
+
+// The game's mark: a little pyramid of toy bricks, each with its studs on top.
+void DrawLogo(Canvas& c) {
+  struct Brick {
+    float x, y;
+    Tone tone;
+  };
+  const Brick bricks[] = {{36, 336, kBlue},    {186, 336, kGreen},  {336, 336, kRed},
+                          {111, 206, kOrange}, {261, 206, kPurple}, {186, 76, kGreen}};
+  const float w = 140.0f;
+  const float h = 118.0f;
+  std::vector<Sdf> all;
+  for (const Brick& b : bricks) {
+    all.push_back(RoundRect({b.x, b.y}, {b.x + w, b.y + h}, 18));
+    for (float sx : {b.x + 26.0f, b.x + w - 62.0f}) all.push_back(RoundRect({sx, b.y - 24}, {sx + 36, b.y + 8}, 9));
+  }
+  const Sdf outline = Grow(Union(all), 8.0f);
+  c.Shadow(outline, {0, 10}, 8, 0.35f);
+  c.Fill(outline, Solid(Hex("#2D3A5A")));
+  for (const Brick& b : bricks) {
+    for (float sx : {b.x + 26.0f, b.x + w - 62.0f}) {
+      c.Fill(RoundRect({sx, b.y - 24}, {sx + 36, b.y + 8}, 9), Vertical(b.tone.light, b.y - 24, b.tone.base, b.y + 8));
+      c.Fill(RoundRect({sx + 7, b.y - 19}, {sx + 17, b.y - 8}, 4), Solid(Hex("#FFFFFF")), 0.45f);
+    }
+    c.Fill(RoundRect({b.x, b.y}, {b.x + w, b.y + h}, 18), Solid(Hex(b.tone.lip)));
+    c.Fill(RoundRect({b.x, b.y}, {b.x + w, b.y + h - 16}, 18), Vertical(b.tone.light, b.y, b.tone.base, b.y + h - 16));
+    c.Fill(RoundRect({b.x + 14, b.y + 10}, {b.x + w - 14, b.y + 30}, 9), Solid(Hex("#FFFFFF")), 0.30f);
+  }
+}
+
+// A lit segment of the loading bar: a rounded gold-green cell with a shine.
+void DrawLoadingSegment(Canvas& c) {
+  c.Fill(RoundRect({2, 2}, {46, 62}, 12), Solid(Hex(kGreen.lip)));
+  c.Fill(RoundRect({2, 2}, {46, 56}, 12), Vertical("#B6F59A", 2, kGreen.base, 56));
+  c.Fill(RoundRect({9, 7}, {39, 19}, 5), Solid(Hex("#FFFFFF")), 0.55f);
+}
+
+// The screens' backdrop: a sky gradient, stretched over the screen.
+void DrawBackdrop(Canvas& c) { c.Fill(RoundRect({-8, -8}, {72, 264}, 0), Vertical("#3C7FE0", 0, "#9ADBFF", 256)); }
+
 // ---- plain shapes
 
 void DrawCircle(Canvas& c) { c.Fill(Circle({32, 32}, 31), Solid(Hex("#FFFFFF"))); }
@@ -358,6 +399,9 @@ std::vector<SpriteDef> SpriteBook() {
       Plain("circle", 64, 64, DrawCircle),
       Plain("ring", 128, 128, DrawRing),
       Plain("glow", 256, 256, DrawGlow),
+      Plain("logo", 512, 512, DrawLogo),
+      Plain("loading_segment", 48, 64, DrawLoadingSegment),
+      Plain("backdrop", 64, 256, DrawBackdrop),
   };
 }
 
