@@ -30,6 +30,14 @@ std::string Problem(const T&) {
   return {};
 }
 
+// A floor's price is taken from the wallet: below zero it would pay the player for the floor.
+std::string Problem(const gameplay::FloorsUnlockCost& d) {
+  for (std::size_t i = 0; i < d.value.size(); ++i) {
+    if (!std::isfinite(d.value[i]) || d.value[i] < 0) return "the price of floor " + std::to_string(i) + " is negative";
+  }
+  return {};
+}
+
 // A coefficient multiplies every price of its model: below zero it would pay the player for a block.
 std::string Problem(const economy::DetailCostCoefficientsContainer& d) {
   for (const auto& c : d.value) {
@@ -93,9 +101,15 @@ std::string Problem(const AllTapData& d) {
   return {};
 }
 
+// A quest reward list: as many entries as the quest chain reads, none of them negative (a reward is
+// credited to the wallet).
 std::string ListProblem(const foundation::JsonIntArray& d, std::size_t needed) {
-  if (d.value.size() >= needed) return {};
-  return "it has " + std::to_string(d.value.size()) + " entries, " + std::to_string(needed) + " are needed";
+  if (d.value.size() < needed)
+    return "it has " + std::to_string(d.value.size()) + " entries, " + std::to_string(needed) + " are needed";
+  for (std::size_t i = 0; i < d.value.size(); ++i) {
+    if (d.value[i] < 0) return "entry " + std::to_string(i) + " is negative";
+  }
+  return {};
 }
 
 // Parses `text` into a fresh document; on failure keeps the slot's document and puts its text back.

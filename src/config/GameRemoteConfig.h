@@ -28,7 +28,8 @@
 //   - "tap_parameters" with no entry, a negative upgrade delay or frequency, or a miner number (start
 //     income, start threshold, cost and threshold coefficients, tap coefficient) negative or not finite;
 //   - "quests_reward" with fewer than 4 entries, "quests_reward_initial" with fewer than 6 (the quest
-//     chain reads those indexes);
+//     chain reads those indexes), or either with a negative entry;
+//   - "floors_unlock_cost" with a negative price;
 //   - "fortune_dropchance" or "ads_quests_weights" with a negative weight;
 //   - "income_coeff" or "income_coeff_new" with a negative cost coefficient;
 //   - "products_remote_data" with negative hours, "multipliers_duration" with a negative duration.
