@@ -330,6 +330,32 @@ void DrawLoadingSegment(Canvas& c) {
 
 // The screens' backdrop: a sky gradient, stretched over the screen.
 void DrawBackdrop(Canvas& c) { c.Fill(RoundRect({-8, -8}, {72, 264}, 0), Vertical("#3C7FE0", 0, "#9ADBFF", 256)); }
+// ---- library shop: cell selection, price tag, key
+
+// A glowing rounded frame around a shop cell (9-slice).
+void DrawSelection(Canvas& c) {
+  const Sdf frame = RoundRect({10, 10}, {118, 118}, 30);
+  c.Fill(Outline(frame, 14), Solid(Hex("#FFD93D")), 0.55f, 6.0f);
+  c.Fill(Outline(frame, 8), Solid(Hex("#FFB300")));
+  c.Fill(Outline(Grow(frame, -3), 2.5f), Solid(Hex("#FFF3B0")), 0.9f);
+}
+
+// A dark pill for a price written in white on top of a picture (9-slice).
+void DrawPrice(Canvas& c) {
+  c.Shadow(RoundRect({2, 4}, {94, 60}, 28), {0, 2}, 2, 0.25f);
+  c.Fill(RoundRect({2, 2}, {94, 60}, 28), Solid(Hex("#1B2340", 0.82f)));
+  c.Fill(Outline(RoundRect({2, 2}, {94, 60}, 28), 2), Solid(Hex("#FFFFFF")), 0.25f);
+}
+
+void DrawKey(Canvas& c) {
+  const Sdf bow = Subtract(Circle({40, 50}, 28), Circle({40, 50}, 11));
+  const Sdf shaft = Segment({60, 62}, {110, 96}, 16);
+  const Sdf bit1 = Segment({92, 84}, {80, 102}, 14);
+  const Sdf bit2 = Segment({106, 94}, {96, 110}, 14);
+  const Sdf key = Rotate(Union({bow, shaft, bit1, bit2}), kMid, -8.0f);
+  Cartoon(c, key, Vertical("#FFE066", 20, "#F5A623", 112), "#B26A00");
+  c.Fill(Intersect(key, Above(44)), Solid(Hex("#FFFFFF")), 0.30f);
+}
 
 // ---- plain shapes
 
@@ -402,6 +428,9 @@ std::vector<SpriteDef> SpriteBook() {
       Plain("logo", 512, 512, DrawLogo),
       Plain("loading_segment", 48, 64, DrawLoadingSegment),
       Plain("backdrop", 64, 256, DrawBackdrop),
+      Sliced("selection", 128, 128, {44, 44, 44, 44}, DrawSelection),
+      Sliced("price", 96, 64, {32, 31, 32, 32}, DrawPrice),
+      Plain("key", 128, 128, DrawKey),
   };
 }
 
