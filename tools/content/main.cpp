@@ -3,7 +3,7 @@
 //   morvell-content generate [--source DIR] [--content DIR]   descriptions -> model files, catalogue, balance
 //   morvell-content render   [--content DIR]                  the models' sprites
 //   morvell-content validate [--content DIR]                  checks every shipped model (exit 1 on a problem)
-//   morvell-content sort FILE [BLOCK]                         a model's detail names in sorting-tool order
+//   morvell-content sort FILE [BLOCK]                         a model's details in sorting-tool order, written back
 //
 // Sections: options · generate · render · validate · sort · main
 #include <algorithm>
@@ -26,8 +26,10 @@
 #include "gameplay/Sorting.h"
 #include "platform/core/DataFolder.h"
 #include "platform/core/Log.h"
+#include "platform/engine/Editor.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Material.h"
+#include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
 
 namespace fs = std::filesystem;
@@ -161,29 +163,51 @@ int Validate(const Options& o) {
 
 // ---- sort ----------------------------------------------------------------------------------------
 
+// Runs the sorting tool's editor command on each block type (or the one named) of the model file and
+// writes the details back into the file in the order it leaves them. Nothing is written when a sort
+// fails or the result would not be a sound model.
 int Sort(const Options& o) {
   if (o.args.empty() || o.args.size() > 2) return Fail("sort takes a model file and optionally a block type id");
+  const fs::path path = o.args[0];
   std::string error;
-  auto data = game::gameplay::ReadModelAssetData(o.args[0], error);
+  auto data = game::gameplay::ReadModelAssetData(path, error);
   if (!data) return Fail(error);
   platform::engine::World world;
+  game::gameplay::Sorting::RegisterCommands(world.GetCommands());
   game::gameplay::ModelAsset asset(data, std::make_shared<platform::engine::Material>(nullptr));
   platform::engine::GameObject& root = platform::engine::GameObject::Create(data->file.id);
   asset.Build(root);
+  game::gameplay::ModelFile file = data->file;
   bool any = false;
-  for (game::gameplay::OneTypeBlockView* block : root.GetComponent<game::gameplay::ModelView>()->BlockDatas()) {
+  const auto blocks = root.GetComponent<game::gameplay::ModelView>()->BlockDatas();
+  for (std::size_t b = 0; b < blocks.size(); ++b) {
+    game::gameplay::OneTypeBlockView* block = blocks[b];
     if (o.args.size() == 2 && block->id != o.args[1]) continue;
     any = true;
+    // The detail each child stands for, by its place in the file (the children are in file order).
+    std::map<const platform::engine::Transform*, std::size_t> detailOf;
+    const auto& children = block->GetTransform().Children();
+    if (children.size() != file.blocks[b].details.size())
+      return Fail(block->id + ": the details do not match the file");
+    for (std::size_t k = 0; k < children.size(); ++k) detailOf[children[k]] = k;
     auto& sorting = block->GetGameObject().AddComponent<game::gameplay::Sorting>();
     sorting.Validate();
-    if (!sorting.Sort(&error)) return Fail(block->id + ": " + error);
-    std::printf("%s:", block->id.c_str());
-    for (const auto* child : block->GetTransform().Children())
-      std::printf(" %s", child->GetGameObject().GetName().c_str());
-    std::printf("\n");
+    if (!platform::engine::GetCommands().Run(game::gameplay::Sorting::kSortCommand, sorting))
+      return Fail(block->id + ": the sorting tool failed (see the log)");
+    std::vector<game::gameplay::GridCell> sorted;
+    std::size_t moved = 0;
+    for (const auto* child : block->GetTransform().Children()) {
+      const std::size_t k = detailOf.at(child);
+      moved += k != sorted.size() ? 1 : 0;
+      sorted.push_back(file.blocks[b].details[k]);
+    }
+    file.blocks[b].details = std::move(sorted);
+    std::printf("%s: %zu details, %zu in a new place\n", block->id.c_str(), file.blocks[b].details.size(), moved);
   }
   if (!any) return Fail("no block type " + o.args[1]);
-  return 0;
+  if (const auto problems = game::gameplay::ValidateModelStructure(file); !problems.empty())
+    return Fail("the sorted model would not be sound: " + problems.front());
+  return Write(path, ModelFileJson(file)) ? 0 : 1;
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "platform/engine/MeshRenderer.h"
 #include "platform/engine/ParticleSystem.h"
 #include "platform/engine/Transform.h"
+#include "platform/widgets/Canvas.h"
 
 namespace platform::render {
 
@@ -409,6 +410,7 @@ void SceneRenderer::DrawParticles() {
   particles_.clear();
   for (const engine::ParticleSystem* system : engine::ParticleSystem::All()) {
     if (!system->IsActiveAndEnabled() || system->ParticleCount() == 0) continue;
+    if (widgets::Canvas::CanvasOf(system->GetTransform())) continue;  // drawn with the UI
     const bool local = system->simulationSpace == engine::SimulationSpace::Local;
     const glm::mat4 model = system->GetTransform().LocalToWorldMatrix();
     for (const engine::Particle& p : system->Particles()) {
