@@ -38,6 +38,7 @@
 #include "services/haptics/TapticController.h"
 #include "services/haptics/VibrationSettings.h"
 #include "services/version/AppVersionComparerInstaller.h"
+#include "techart/demo/TechArtDemoScenes.h"
 
 // Sections: SceneCatalog · the game's composition (project context, "Game" scene) · GameCatalog
 
@@ -244,6 +245,8 @@ SceneCatalog GameCatalog() {
   AddBootFlow(catalog);
   AddProjectServices(catalog);
   AddGameScene(catalog);
+  // The tech-art library's demo scenes ("techart-batching", ...).
+  for (auto& scene : game::techart::demo::DemoScenes()) catalog.AddDemoScene(scene.name, std::move(scene.builder));
   return catalog;
 }
 

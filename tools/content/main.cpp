@@ -4,9 +4,14 @@
 //   morvell-content render   [--content DIR]                  the models' sprites
 //   morvell-content validate [--content DIR]                  checks every shipped model (exit 1 on a problem)
 //   morvell-content sort FILE [BLOCK]                         a model's detail names in sorting-tool order
+//   morvell-content batch FILE [X,Y,Z]                        a finished model batched by the tech-art
+//                                                             area batcher into X x Y x Z cells (2,1,2)
+//   morvell-content menu PATH [--content DIR]                 runs an authoring menu entry, such as
+//                                                             "Quellon/Tech Art/Texture Renderer Props"
 //
-// Sections: options · generate · render · validate · sort · main
+// Sections: options · generate · render · validate · sort · tech art · main
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -28,7 +33,15 @@
 #include "platform/core/Log.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Material.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Editor.h"
+#include "platform/engine/MeshRenderer.h"
+#include "platform/engine/Runtime.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/engine/World.h"
+#include "platform/tasks/Scheduler.h"
+#include "techart/TechArtCommands.h"
+#include "techart/batching/AreaBatcher.h"
 
 namespace fs = std::filesystem;
 using namespace tools::content;
@@ -186,6 +199,79 @@ int Sort(const Options& o) {
   return 0;
 }
 
+// ---- tech art -------------------------------------------------------------------------------------
+
+int Batch(const Options& o) {
+  if (o.args.empty() || o.args.size() > 2) return Fail("batch takes a model file and optionally cells X,Y,Z");
+  glm::ivec3 cells(2, 1, 2);
+  if (o.args.size() == 2 && std::sscanf(o.args[1].c_str(), "%d,%d,%d", &cells.x, &cells.y, &cells.z) != 3)
+    return Fail("cells are written X,Y,Z (for example 2,1,2)");
+  std::string error;
+  auto data = game::gameplay::ReadModelAssetData(o.args[0], error);
+  if (!data) return Fail(error);
+
+  platform::tasks::ScopedScheduler scheduler;
+  platform::engine::World world;
+  platform::engine::Runtime runtime(world);
+  world.GetApplication().SetPlaying(false);  // the authoring tools: validation builds the cells
+  world.Scenes().Register("Batch", [](platform::engine::SceneSetup&) {});
+  world.Scenes().LoadSceneAsync("Batch", platform::engine::LoadSceneMode::Additive);
+  runtime.RunFrame();
+  game::techart::RegisterTechArtCommands(world.GetCommands(), o.content);
+
+  game::gameplay::ModelAsset asset(data, std::make_shared<platform::engine::Material>(nullptr, "ModelDetail"));
+  platform::engine::GameObject& root = platform::engine::GameObject::Create(data->file.id);
+  asset.Build(root);
+  runtime.RunFrame();  // the block views wake (and hide their details)
+  int details = 0;
+  for (game::gameplay::OneTypeBlockView* block : root.GetComponent<game::gameplay::ModelView>()->BlockDatas()) {
+    const int n = static_cast<int>(block->Details().size());
+    for (int i = 0; i < n; ++i) block->ShowDetail(i);
+    details += n;
+  }
+  // The batcher takes the place of the model's own merged ranges.
+  if (platform::engine::Transform* merged = root.GetTransform().Find("Merged"))
+    platform::engine::DestroyImmediate(&merged->GetGameObject());
+  platform::engine::Bounds bounds;
+  bool first = true;
+  for (auto* r : root.GetComponentsInChildren<platform::engine::MeshRenderer>()) {
+    if (first)
+      bounds = r->WorldBounds();
+    else
+      bounds.Encapsulate(r->WorldBounds());
+    first = false;
+  }
+  auto& batcher = root.AddComponent<game::techart::batching::AreaBatcher>();
+  batcher.center = bounds.center - root.GetTransform().Position();
+  batcher.boundingBox = bounds.Size() + glm::vec3(0.5f);
+  batcher.segmentCounts = cells;
+  batcher.settings.Colors = true;
+  batcher.Validate();
+  const auto start = std::chrono::steady_clock::now();
+  if (!platform::engine::GetCommands().Run("Batch", batcher)) return Fail("the batch command did not run");
+  const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+
+  std::printf("%s: %d details, %zu cells, %zu patches, batched in %.1f ms\n", data->file.id.c_str(), details,
+              batcher.patches.size(), batcher.Patches().size(), ms);
+  for (const auto& patch : batcher.Patches())
+    if (patch && patch->SharedMesh())
+      std::printf("  %-40s %6d vertices %7zu triangles\n", patch->GetName().c_str(), patch->SharedMesh()->VertexCount(),
+                  patch->SharedMesh()->GetTriangles(0).size() / 3);
+  return batcher.Batched() ? 0 : Fail("nothing was batched");
+}
+
+int Menu(const Options& o) {
+  if (o.args.size() != 1) return Fail("menu takes one menu path");
+  platform::engine::World world;
+  game::techart::RegisterTechArtCommands(world.GetCommands(), o.content);
+  if (!world.GetCommands().RunMenu(o.args[0])) {
+    std::string known;
+    for (const auto& path : world.GetCommands().MenuPaths()) known += "\n  " + path;
+    return Fail("no menu entry \"" + o.args[0] + "\"; known:" + known);
+  }
+  return 0;
+}
+
 }  // namespace
 
 // ---- main ----------------------------------------------------------------------------------------
@@ -195,10 +281,12 @@ int main(int argc, char** argv) {
   Options options;
   const std::string command = argc > 1 ? argv[1] : "";
   if (!ParseOptions(argc, argv, options))
-    return Fail("usage: morvell-content generate|render|validate|sort [--source DIR] [--content DIR] [args]");
+    return Fail("usage: morvell-content generate|render|validate|sort|batch|menu [--source DIR] [--content DIR] [args]");
   if (command == "generate") return Generate(options);
   if (command == "render") return Render(options);
   if (command == "validate") return Validate(options);
   if (command == "sort") return Sort(options);
-  return Fail("usage: morvell-content generate|render|validate|sort [--source DIR] [--content DIR] [args]");
+  if (command == "batch") return Batch(options);
+  if (command == "menu") return Menu(options);
+  return Fail("usage: morvell-content generate|render|validate|sort|batch|menu [--source DIR] [--content DIR] [args]");
 }
