@@ -9,9 +9,7 @@ namespace game::techart::rendering {
 
 std::shared_ptr<platform::engine::Shader> TextureRendererProps::Shader() const {
   if (BlitTexture.empty()) return nullptr;
-  auto& globals = platform::engine::GetShaderGlobals();
-  if (auto known = globals.FindShader(BlitTexture)) return known;
-  return globals.RegisterShader(BlitTexture);
+  return platform::engine::GetShaderGlobals().RegisterShader(BlitTexture);
 }
 
 void TextureRendererProps::Describe(platform::json::Members<TextureRendererProps>& m) {
