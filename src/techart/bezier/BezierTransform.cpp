@@ -64,8 +64,10 @@ glm::quat BezierTransform::GetWorldRotation(int from, float t) const {
 glm::vec3 BezierTransform::GetWorldScale(int from, float t) const {
   const int i = std::max(from, 0) / 3;
   const glm::vec3 scale = BezierCurve::Lerp(lists_.Scale(i), lists_.Scale(i + 1), t);
+  // Scaled by the object's scale, not turned by its rotation: a scale is no direction, and turning one
+  // would make a uniform scale uneven (or negative) on a rotated path object.
   const platform::engine::Transform* object = transform_.Get();
-  return object ? object->TransformVector(scale) : scale;
+  return object ? scale * object->LossyScale() : scale;
 }
 
 glm::vec3 BezierTransform::GetTangent(int from, glm::vec3 p) const {

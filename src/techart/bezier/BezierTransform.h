@@ -9,7 +9,8 @@
 //     from / 3 and the next one (the same anchor again at the end).
 //   - GetWorldRotation(from, t): object rotation x the path's look rotation along the tangent (world up)
 //     x the lerped anchor rotation, so the object's rotation counts once. A zero tangent looks along +z.
-//   - GetWorldScale(from, t): the lerped anchor scale turned by the object's transform of vectors.
+//   - GetWorldScale(from, t): the lerped anchor scale times the object's world scale, axis by axis (not
+//     turned by the object's rotation, which would make a uniform scale uneven on a rotated path).
 //   - GetTangent(from, p): the unit tangent at the sample closest to the local point p (the origin when
 //     the curve has no direction there).
 // Rotation and scale entries that are missing read as the identity and one (BezierLists).

@@ -39,7 +39,7 @@ void PathFollower::Place(float u) {
   const engine::Transform& frame = path->GetTransform();
   target->SetPosition(frame.TransformPoint(sampler.GetPosition(segment * 3, t)));
   target->SetRotation(sampler.GetWorldRotation(segment * 3, t));
-  target->SetLocalScale(sampler.GetWorldScale(segment * 3, t));
+  target->SetLocalScale(sampler.GetWorldScale(segment * 3, t) * baseScale);
 }
 
 void PathFollower::DrawGizmos(engine::GizmoSink& sink) {

@@ -47,6 +47,7 @@ class PathFollower : public platform::engine::Component {
   platform::engine::Ref<platform::engine::Transform> target;
   float secondsPerSegment = 2.0f;
   float time = 0.0f;
+  glm::vec3 baseScale{1.0f};  // the target's own size, times the path's scale
 
   // Places the target at path parameter `u` (segment index + fraction).
   void Place(float u);

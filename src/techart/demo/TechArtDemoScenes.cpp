@@ -405,6 +405,7 @@ void BuildBezier(engine::SceneSetup&) {
   follower.target = &cube.GetTransform();
   follower.secondsPerSegment = 2.5f;
   follower.time = 1.2f;
+  follower.baseScale = glm::vec3(0.6f);
   AddMesh("Ground", GroundMesh(30.0f), MakeMaterial("Standard", Color(0.45f, 0.56f, 0.42f)), {0.0f, -0.6f, 4.0f});
   Gizmos({&pathObject}, 0.05f);
 }
@@ -495,7 +496,7 @@ void BuildShaders(engine::SceneSetup&) {
                            {0.7f, 0.4f, 0.85f}};
   auto sphere = SphereMesh();
   for (int i = 0; i < 5; ++i) {
-    const float z = 1.0f + static_cast<float>(i * i) * 2.2f;
+    const float z = 1.0f + static_cast<float>(i * i) * 1.6f;
     AddMesh(platform::core::FormatText("Sphere{0}", i), sphere, MakeMaterial("Standard", colours[i]),
             {i % 2 == 0 ? -1.6f : 1.6f, 0.9f + 0.35f * static_cast<float>(i), z})
         .GetTransform()
@@ -519,7 +520,7 @@ void BuildShaders(engine::SceneSetup&) {
   shaders::QuellonShaderExtensions::SetColors(
       *card, shaders::QuellonShaderColors::Lerp({Color(1.0f, 0.55f, 0.1f), Color(0.5f, 0.2f, 0.8f)},
                                                 {Color(1.0f, 0.7f, 0.2f), Color(0.6f, 0.3f, 0.9f)}, 0.5f));
-  engine::MeshRenderer& cardRenderer = AddMesh("Card", GroundMesh(1.6f), card, {0.0f, 2.2f, 0.5f});
+  engine::MeshRenderer& cardRenderer = AddMesh("Card", GroundMesh(1.3f), card, {0.0f, 3.5f, 0.0f});
   cardRenderer.GetTransform().SetEulerAngles({-90.0f, 0.0f, 0.0f});
   auto& spin = cardRenderer.GetGameObject().AddComponent<Spin>();
   spin.axis = {0.0f, 1.0f, 0.0f};

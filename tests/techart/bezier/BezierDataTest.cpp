@@ -80,6 +80,10 @@ TEST_F(BezierDataTest, ARotatedPathObjectTurnsEverySampleByItsRotationOnce) {
   path.MoveThrough(0.5f, [&](int, glm::vec3, glm::quat r, glm::vec3) { walked.push_back(r); });
   ASSERT_EQ(walked.size(), 4u);
   ExpectNear(walked[3] * glm::vec3(0, 0, 1), glm::vec3(1, 0, 0), "the end, from the last segment at t = 1");
+  // The scale is the object's times the anchors', axis by axis: a turned object does not swap axes.
+  path.GetTransform().SetLocalScale(glm::vec3(2.0f));
+  path.scales[0] = {1, 2, 3};
+  ExpectNear(sampler.GetWorldScale(0, 0.0f), {2, 4, 6}, "scaled by the object, not turned by it");
 }
 
 TEST_F(BezierDataTest, AnAddedAnchorGoesBetweenItsNeighboursWithItsHandlesAlongThePath) {
