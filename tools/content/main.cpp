@@ -42,6 +42,7 @@
 #include "platform/tasks/Scheduler.h"
 #include "techart/TechArtCommands.h"
 #include "techart/batching/AreaBatcher.h"
+#include "techart/demo/FinishedModel.h"
 
 namespace fs = std::filesystem;
 using namespace tools::content;
@@ -206,10 +207,6 @@ int Batch(const Options& o) {
   glm::ivec3 cells(2, 1, 2);
   if (o.args.size() == 2 && std::sscanf(o.args[1].c_str(), "%d,%d,%d", &cells.x, &cells.y, &cells.z) != 3)
     return Fail("cells are written X,Y,Z (for example 2,1,2)");
-  std::string error;
-  auto data = game::gameplay::ReadModelAssetData(o.args[0], error);
-  if (!data) return Fail(error);
-
   platform::tasks::ScopedScheduler scheduler;
   platform::engine::World world;
   platform::engine::Runtime runtime(world);
@@ -219,31 +216,14 @@ int Batch(const Options& o) {
   runtime.RunFrame();
   game::techart::RegisterTechArtCommands(world.GetCommands(), o.content);
 
-  game::gameplay::ModelAsset asset(data, std::make_shared<platform::engine::Material>(nullptr, "ModelDetail"));
-  platform::engine::GameObject& root = platform::engine::GameObject::Create(data->file.id);
-  asset.Build(root);
+  std::string error;
+  platform::engine::GameObject* built = game::techart::demo::BuildModel(o.args[0], error);
+  if (!built) return Fail(error);
+  platform::engine::GameObject& root = *built;
   runtime.RunFrame();  // the block views wake (and hide their details)
-  int details = 0;
-  for (game::gameplay::OneTypeBlockView* block : root.GetComponent<game::gameplay::ModelView>()->BlockDatas()) {
-    const int n = static_cast<int>(block->Details().size());
-    for (int i = 0; i < n; ++i) block->ShowDetail(i);
-    details += n;
-  }
-  // The batcher takes the place of the model's own merged ranges.
-  if (platform::engine::Transform* merged = root.GetTransform().Find("Merged"))
-    platform::engine::DestroyImmediate(&merged->GetGameObject());
-  platform::engine::Bounds bounds;
-  bool first = true;
-  for (auto* r : root.GetComponentsInChildren<platform::engine::MeshRenderer>()) {
-    if (first)
-      bounds = r->WorldBounds();
-    else
-      bounds.Encapsulate(r->WorldBounds());
-    first = false;
-  }
+  const int details = game::techart::demo::ShowFinished(root);
   auto& batcher = root.AddComponent<game::techart::batching::AreaBatcher>();
-  batcher.center = bounds.center - root.GetTransform().Position();
-  batcher.boundingBox = bounds.Size() + glm::vec3(0.5f);
+  game::techart::demo::FitArea(batcher, game::techart::demo::RendererBounds(root));
   batcher.segmentCounts = cells;
   batcher.settings.Colors = true;
   batcher.Validate();
@@ -251,7 +231,7 @@ int Batch(const Options& o) {
   if (!platform::engine::GetCommands().Run("Batch", batcher)) return Fail("the batch command did not run");
   const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 
-  std::printf("%s: %d details, %zu cells, %zu patches, batched in %.1f ms\n", data->file.id.c_str(), details,
+  std::printf("%s: %d details, %zu cells, %zu patches, batched in %.1f ms\n", root.GetName().c_str(), details,
               batcher.patches.size(), batcher.Patches().size(), ms);
   for (const auto& patch : batcher.Patches())
     if (patch && patch->SharedMesh())

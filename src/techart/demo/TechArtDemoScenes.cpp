@@ -6,9 +6,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "gameplay/ModelAsset.h"
-#include "gameplay/ModelView.h"
-#include "gameplay/OneTypeBlockView.h"
 #include "platform/core/DataFolder.h"
 #include "platform/core/Log.h"
 #include "platform/core/Text.h"
@@ -33,6 +30,7 @@
 #include "techart/bezier/BezierData.h"
 #include "techart/demo/DemoBehaviours.h"
 #include "techart/demo/DemoMeshes.h"
+#include "techart/demo/FinishedModel.h"
 #include "techart/demo/GizmoLines.h"
 #include "techart/eyes/EyesHandler.h"
 #include "techart/eyes/EyesMovementSettings.h"
@@ -198,16 +196,13 @@ void BuildBatching(engine::SceneSetup&) {
   widgets::Text& detail = Caption(canvas, "Batching", "Castle, batched when the scene starts");
 
   std::string error;
-  auto data = gameplay::ReadModelAssetData(platform::core::ContentFolder() / "models/Castle.json", error);
-  if (!data) {
+  GameObject* built = BuildModel(platform::core::ContentFolder() / "models/Castle.json", error);
+  if (!built) {
     platform::log::Error("techart-batching: the Castle model cannot be read: {}", error);
     detail.SetText("The Castle model cannot be read");
     return;
   }
-  auto material = std::make_shared<engine::Material>(nullptr, "ModelDetail");
-  gameplay::ModelAsset asset(data, material);
-  GameObject& root = GameObject::Create("Castle");
-  asset.Build(root);
+  GameObject& root = *built;
   auto& batcher = root.AddComponent<batching::AreaBatcher>();
   batcher.segmentCounts = {2, 1, 2};
   batcher.settings.Colors = true;
@@ -219,27 +214,10 @@ void BuildBatching(engine::SceneSetup&) {
   Ref<widgets::Text> text = &detail;
   root.AddComponent<RunOnStart>().actions.push_back([model, area, view, text] {
     if (!model || !area) return;
-    // The finished model as a player sees it: every detail placed. The batcher takes the place of the
-    // model's own merged ranges, so those go.
-    int details = 0;
-    for (auto* block : model->GetComponent<gameplay::ModelView>()->BlockDatas()) {
-      const int n = static_cast<int>(block->Details().size());
-      for (int i = 0; i < n; ++i) block->ShowDetail(i);
-      details += n;
-    }
-    if (engine::Transform* merged = model->GetTransform().Find("Merged"))
-      engine::DestroyImmediate(&merged->GetGameObject());
-    engine::Bounds bounds;
-    bool first = true;
-    for (auto* r : model->GetComponentsInChildren<engine::MeshRenderer>()) {
-      if (first)
-        bounds = r->WorldBounds();
-      else
-        bounds.Encapsulate(r->WorldBounds());
-      first = false;
-    }
-    area->center = bounds.center - model->GetTransform().Position();
-    area->boundingBox = bounds.Size() + glm::vec3(0.5f);
+    // The finished model as a player sees it: every detail placed.
+    const int details = ShowFinished(*model);
+    const engine::Bounds bounds = RendererBounds(*model);
+    FitArea(*area, bounds);
     area->Batch();
     if (view) {
       const float radius = 1.3f * std::max({bounds.extents.x, bounds.extents.y, bounds.extents.z});
