@@ -52,6 +52,7 @@ struct Builder {
   }
 
   void Diamond(glm::vec3 c, float r, const engine::Color& color) {
+    if (!std::isfinite(c.x + c.y + c.z + r)) return;
     const auto base = static_cast<std::uint32_t>(vertices.size());
     for (const glm::vec3 p : {glm::vec3(r, 0, 0), glm::vec3(-r, 0, 0), glm::vec3(0, r, 0), glm::vec3(0, -r, 0),
                               glm::vec3(0, 0, r), glm::vec3(0, 0, -r)}) {

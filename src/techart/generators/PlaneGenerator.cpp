@@ -66,6 +66,11 @@ void PlaneGenerator::Generate() {
       uv.emplace_back(size.x != 0.0f ? x / size.x : 0.0f, size.y != 0.0f ? z / size.y : 0.0f);
     }
   }
+  for (const glm::vec3& p : positions)
+    if (!std::isfinite(p.x) || !std::isfinite(p.z)) {
+      platform::log::Error("{}: a jitter of {} cells throws vertices out of range; the mesh is kept", GetName(), value);
+      return;
+    }
   std::vector<std::uint32_t> triangles;
   for (int i = 0; i + 1 < columns; ++i)
     for (int j = 0; j + 1 < rows; ++j) {

@@ -10,8 +10,9 @@
 // "Plane <x>x<y>" with one decimal each and becomes the shared mesh of the object's MeshFilter.
 //
 // What a caller may rely on: Validate turns an exact (0, 0) size or segment size into (1, 1), then
-// generates. A segmentSize component of 0 or less, a negative size, a value that is not finite, or a
-// grid of more than kMaxVertices vertices is refused (logged, the old mesh kept). A size axis of 0
+// generates. A segmentSize component of 0 or less, a negative size, a value that is not finite, a grid
+// of more than kMaxVertices vertices, or a jitter that throws a vertex out of the float range is refused
+// (logged, the old mesh kept). A size axis of 0
 // writes UV 0 on that axis (a single column or row, no triangles).
 #include <glm/glm.hpp>
 

@@ -116,6 +116,14 @@ TEST_F(PlaneGeneratorTest, OnlyAnExactZeroIsReplacedAndBadSizesKeepTheMesh) {
     glm::vec2 size;
     glm::vec2 segment;
   };
+  thin.randomizeVertices = true;
+  thin.value = 1e38f;  // with the largest random value, pushes a vertex past the float range
+  thin.size = {30, 30};
+  thin.segmentSize = {10, 10};
+  platform::core::SetRandom(std::make_unique<platform::core::Random>([] { return ~std::uint64_t{0}; }));
+  thin.Generate();
+  EXPECT_EQ(filter->SharedMesh().get(), kept);
+  thin.randomizeVertices = false;
   for (const Case& c : {Case{{3, 3}, {0, 1}}, Case{{3, 3}, {1, -1}}, Case{{-3, 3}, {1, 1}}, Case{{NAN, 3}, {1, 1}},
                         Case{{1e6f, 1e6f}, {1, 1}}}) {
     thin.size = c.size;
