@@ -184,8 +184,9 @@ TEST_F(TechArtRenderTest, TextureSceneShowsStampsWhereTheyWereRenderedAndTheGrad
     Color colour;
   };
   // The first three stamps of the scene: a star, a ring (its rim, right of its centre) and a drop.
-  for (const Probe& p : {Probe{{-1.6f, 1.5f}, Color(0.95f, 0.7f, 0.1f)}, Probe{{1.5f + 0.58f, 1.4f}, Color(0.2f, 0.55f, 0.95f)},
-                         Probe{{0.0f, -0.2f}, Color(0.9f, 0.25f, 0.35f)}}) {
+  for (const Probe& p :
+       {Probe{{-1.6f, 1.5f}, Color(0.95f, 0.7f, 0.1f)}, Probe{{1.5f + 0.58f, 1.4f}, Color(0.2f, 0.55f, 0.95f)},
+        Probe{{0.0f, -0.2f}, Color(0.9f, 0.25f, 0.35f)}}) {
     const glm::ivec2 s = ScreenOf({p.pos.x, 0.0f, p.pos.y});
     const Rgba pixel = Pixel(shot, s.x, s.y);
     const Rgba expected = ToRgba(p.colour);
@@ -221,7 +222,8 @@ TEST_F(TechArtRenderTest, ShaderSceneFogsTheDistanceGradesTheColoursAndFramesThe
   light.screenSpaceFog = false;
   light.Apply();
   const Image clear = window->Capture();
-  EXPECT_GT(ChannelDistance(at(shot, "Sphere4"), at(clear, "Sphere4")), ChannelDistance(at(shot, "Sphere0"), at(clear, "Sphere0")) + 20)
+  EXPECT_GT(ChannelDistance(at(shot, "Sphere4"), at(clear, "Sphere4")),
+            ChannelDistance(at(shot, "Sphere0"), at(clear, "Sphere0")) + 20)
       << "the fog grows with the depth";
 
   const auto lut = light.lut;
@@ -337,7 +339,8 @@ TEST_F(TechArtRenderTest, TheHighlightFollowsSpecDirAndIsOffAtZero) {
   AddCamera({0, 0, -6});
   AddSun({50, -30, 0});
   // A finely divided ball, so the highlight is a small bright spot.
-  MeshRenderer& ball = AddMesh(techart::demo::SphereMesh(48, 64), MakeMaterial("Standard", Color(0.2f, 0.3f, 0.7f)), {});
+  MeshRenderer& ball =
+      AddMesh(techart::demo::SphereMesh(48, 64), MakeMaterial("Standard", Color(0.2f, 0.3f, 0.7f)), {});
   ball.GetTransform().SetLocalScale(glm::vec3(3.0f));
 
   const Image none = window->Capture();

@@ -31,10 +31,10 @@
 #include "gameplay/Sorting.h"
 #include "platform/core/DataFolder.h"
 #include "platform/core/Log.h"
-#include "platform/engine/GameObject.h"
-#include "platform/engine/Material.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Editor.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Material.h"
 #include "platform/engine/MeshRenderer.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/SceneManager.h"
@@ -261,7 +261,8 @@ int main(int argc, char** argv) {
   Options options;
   const std::string command = argc > 1 ? argv[1] : "";
   if (!ParseOptions(argc, argv, options))
-    return Fail("usage: morvell-content generate|render|validate|sort|batch|menu [--source DIR] [--content DIR] [args]");
+    return Fail(
+        "usage: morvell-content generate|render|validate|sort|batch|menu [--source DIR] [--content DIR] [args]");
   if (command == "generate") return Generate(options);
   if (command == "render") return Render(options);
   if (command == "validate") return Validate(options);

@@ -82,8 +82,8 @@ void MeshCache::Upload(const engine::Mesh& mesh, GpuMesh& gpu) {
       return uvs ? (*uvs)[static_cast<std::size_t>(i)] : glm::vec4(0.0f);
     };
     const glm::vec4 uv = at(uv0), a = at(uv1), b = at(uv3);
-    v = Vertex{{p.x, p.y, p.z}, {n.x, n.y, n.z}, {c.r, c.g, c.b, c.a}, {uv.x, uv.y}, {a.x, a.y, a.z, a.w},
-               {b.x, b.y, b.z, b.w}};
+    v = Vertex{{p.x, p.y, p.z}, {n.x, n.y, n.z},      {c.r, c.g, c.b, c.a},
+               {uv.x, uv.y},    {a.x, a.y, a.z, a.w}, {b.x, b.y, b.z, b.w}};
   }
   std::vector<std::uint32_t> indices;
   gpu.submeshes.clear();

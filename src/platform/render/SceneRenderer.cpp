@@ -257,7 +257,8 @@ void SceneRenderer::Render(int width, int height) {
     const bool screenSpace = firstKind == ProgramKind::Vignette;
     // Gas-fire quads stand where UV1 puts them and animated vertices swing out of the mesh's bounds:
     // neither can be culled by them.
-    const bool unbounded = screenSpace || firstKind == ProgramKind::GasFire || firstKind == ProgramKind::VertexAnimation;
+    const bool unbounded =
+        screenSpace || firstKind == ProgramKind::GasFire || firstKind == ProgramKind::VertexAnimation;
     if (!unbounded && !Visible(planes, model, mesh->GetBounds())) {
       ++stats_.culled;
       continue;

@@ -13,10 +13,11 @@
 // call, whatever material object they use, since the per-object values ("_Color", "_ColorBack") travel
 // per instance (vertex-animated ones also share their material, which holds their swing). With
 // instancing switched off (SetInstancing(false): benchmarks and comparisons) every instance is a draw
-// call of its own, in the same order; within a call the near instances come first, so hidden pixels fail the depth test early. Renderers
-// whose world bounds are outside the camera's view are skipped; IsVisible is set to whether the renderer was drawn in
-// this frame. Without a main camera only the clear happens. Particles: every active, enabled system's live particles as
-// camera-facing squares of their size, colour and rotation, all systems in one instanced call.
+// call of its own, in the same order; within a call the near instances come first, so hidden pixels fail the depth test
+// early. Renderers whose world bounds are outside the camera's view are skipped (not those drawn by the gas-fire or
+// vertex-animation programs, whose vertices leave the mesh's bounds); IsVisible is set to whether the renderer was
+// drawn in this frame. Without a main camera only the clear happens. Particles: every active, enabled system's live
+// particles as camera-facing squares of their size, colour and rotation, all systems in one instanced call.
 //
 // Needs the GL context current. Stats() describes the last frame.
 #include <cstdint>

@@ -12,11 +12,11 @@ namespace game::techart::batching {
 
 namespace {
 
+using geometry::SimpleMesh;
 using platform::engine::Color;
 using platform::engine::Mesh;
 using platform::engine::MeshFilter;
 using platform::engine::Transform;
-using geometry::SimpleMesh;
 
 // One piece of a source: the source vertices it takes (in order) and its triangles as indexes into
 // that list.

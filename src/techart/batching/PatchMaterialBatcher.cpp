@@ -63,7 +63,8 @@ void PatchMaterialBatcher::Batch(const BatchSettings& settings, const std::vecto
     if (mesh->VertexCount() > kMaxPatchVertices) {
       const int pieces = MeshBatcher::BatchSplit(settings, *filter, entry.SubmeshIndex, [&] {
         const std::size_t i = open();
-        return std::pair<geometry::SimpleMesh*, const engine::Transform*>(&simpleMeshes[i], &filters[i]->GetTransform());
+        return std::pair<geometry::SimpleMesh*, const engine::Transform*>(&simpleMeshes[i],
+                                                                          &filters[i]->GetTransform());
       });
       platform::log::Info("Object {} has {} vertices, more than a patch holds: split into {} patches",
                           filter->GetName(), mesh->VertexCount(), pieces);

@@ -55,7 +55,9 @@ class BezierData : public platform::engine::Component {
   glm::vec3 Start() const { return points.empty() ? glm::vec3(0.0f) : points.front(); }
 
   // A listener is removed by the token it was added with.
-  platform::EventToken SubscribeOnChanges(std::function<void()> listener) { return onChanged_.Add(std::move(listener)); }
+  platform::EventToken SubscribeOnChanges(std::function<void()> listener) {
+    return onChanged_.Add(std::move(listener));
+  }
   void UnsubscribeOnChanges(platform::EventToken token) { onChanged_.Remove(token); }
   void PushChanges() { onChanged_.Raise(); }
 

@@ -19,11 +19,11 @@ struct BezierLists {
   glm::vec3 Point(int i) const { return (*points)[static_cast<std::size_t>(i)]; }
   glm::quat Rotation(int anchor) const {
     return anchor >= 0 && anchor < static_cast<int>(rotations->size()) ? (*rotations)[static_cast<std::size_t>(anchor)]
-                                                                        : glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+                                                                       : glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
   }
   glm::vec3 Scale(int anchor) const {
     return anchor >= 0 && anchor < static_cast<int>(scales->size()) ? (*scales)[static_cast<std::size_t>(anchor)]
-                                                                     : glm::vec3(1.0f);
+                                                                    : glm::vec3(1.0f);
   }
   // Pads the rotations and scales to one per anchor (before an edit writes them).
   void Even() const {

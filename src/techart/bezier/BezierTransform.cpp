@@ -50,8 +50,8 @@ glm::quat BezierTransform::GetPathRotation(int index, float t) const {
     t = 1.0f;
   }
   index = std::max(index, 0);
-  const glm::vec3 tangent =
-      BezierCurve::Tangent(lists_.Point(index), lists_.Point(index + 1), lists_.Point(index + 2), lists_.Point(index + 3), t);
+  const glm::vec3 tangent = BezierCurve::Tangent(lists_.Point(index), lists_.Point(index + 1), lists_.Point(index + 2),
+                                                 lists_.Point(index + 3), t);
   const float length = glm::length(tangent);
   if (!(length > 1e-12f)) return glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
   return math::LookRotation(tangent / length, math::kUp);

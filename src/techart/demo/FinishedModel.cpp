@@ -31,7 +31,8 @@ int ShowFinished(engine::GameObject& root) {
       for (int i = 0; i < n; ++i) block->ShowDetail(i);
       details += n;
     }
-  if (engine::Transform* merged = root.GetTransform().Find("Merged")) engine::DestroyImmediate(&merged->GetGameObject());
+  if (engine::Transform* merged = root.GetTransform().Find("Merged"))
+    engine::DestroyImmediate(&merged->GetGameObject());
   return details;
 }
 

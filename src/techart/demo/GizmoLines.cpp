@@ -36,8 +36,8 @@ struct Builder {
       }
     for (std::uint32_t side = 0; side < 4; ++side) {
       const std::uint32_t next = (side + 1) % 4;
-      triangles.insert(triangles.end(), {base + side, base + 4 + side, base + 4 + next, base + side, base + 4 + next,
-                                         base + next});
+      triangles.insert(triangles.end(),
+                       {base + side, base + 4 + side, base + 4 + next, base + side, base + 4 + next, base + next});
     }
   }
 
@@ -46,8 +46,8 @@ struct Builder {
     for (int i = 0; i < kSegments; ++i) {
       const float a0 = 6.2831853f * static_cast<float>(i) / kSegments;
       const float a1 = 6.2831853f * static_cast<float>(i + 1) / kSegments;
-      Bar(centre + radius * (std::cos(a0) * x + std::sin(a0) * y), centre + radius * (std::cos(a1) * x + std::sin(a1) * y),
-          width, color);
+      Bar(centre + radius * (std::cos(a0) * x + std::sin(a0) * y),
+          centre + radius * (std::cos(a1) * x + std::sin(a1) * y), width, color);
     }
   }
 
@@ -130,7 +130,8 @@ void GizmoLines::LateUpdate() {
       engine::CommandRegistry::DrawGizmosTree(*go, recorder_);
     }
   mesh_ = BuildMesh(recorder_.shapes, lineWidth, mesh_);
-  if (auto* filter = GetComponent<engine::MeshFilter>(); filter && filter->SharedMesh() != mesh_) filter->SetSharedMesh(mesh_);
+  if (auto* filter = GetComponent<engine::MeshFilter>(); filter && filter->SharedMesh() != mesh_)
+    filter->SetSharedMesh(mesh_);
 }
 
 }  // namespace game::techart::demo

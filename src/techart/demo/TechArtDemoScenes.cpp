@@ -255,8 +255,8 @@ void BuildGeometry(engine::SceneSetup&) {
 
   // Convex hull of scattered cubes, turning slowly.
   RegisterHullCube();
-  engine::MeshRenderer& hull = AddMesh("Hull", nullptr, MakeMaterial("Standard", Color(0.98f, 0.62f, 0.2f)),
-                                       {1.55f, 2.7f, 0.0f});
+  engine::MeshRenderer& hull =
+      AddMesh("Hull", nullptr, MakeMaterial("Standard", Color(0.98f, 0.62f, 0.2f)), {1.55f, 2.7f, 0.0f});
   auto& hullTest = hull.GetGameObject().AddComponent<geometry::ConvexerTest>();
   hullTest.filter = hull.GetComponent<engine::MeshFilter>();
   hullTest.count = 10;
@@ -293,7 +293,9 @@ void BuildGeometry(engine::SceneSetup&) {
     // The knife's plane is x = 0 of an unscaled object; its blade is a thin plate under it.
     GameObject& knife = GameObject::Create(side == 0 ? "Knife A" : "Knife B");
     knife.GetTransform().SetPosition(place);
-    AddMesh("Blade", CubeMesh(), knifeMaterial, {}, &knife.GetTransform()).GetTransform().SetLocalScale({0.06f, 1.8f, 1.8f});
+    AddMesh("Blade", CubeMesh(), knifeMaterial, {}, &knife.GetTransform())
+        .GetTransform()
+        .SetLocalScale({0.06f, 1.8f, 1.8f});
     const glm::vec3 at = place + glm::vec3(side == 0 ? 0.0f : 0.95f, 0.0f, 0.0f);
     engine::MeshRenderer& block = AddMesh(side == 0 ? "Block A" : "Block B", CubeMesh(), blockMaterial, at);
     block.GetTransform().SetLocalScale({1.0f, 0.7f, 0.7f});
@@ -398,9 +400,8 @@ void BuildTexture(engine::SceneSetup&) {
   engine::MeshRenderer& ground =
       AddMesh("Ground", GroundMesh(6.0f), MakeMaterial("Standard", Color(0.72f, 0.72f, 0.7f)), {});
   auto& sample = ground.GetGameObject().AddComponent<rendering::TextureRendererTest>();
-  sample.rendererProps =
-      LoadSettings<rendering::TextureRendererProps>(rendering::TextureRendererProps::kAssetName,
-                                                    "Settings/TextureRendererProps.json");
+  sample.rendererProps = LoadSettings<rendering::TextureRendererProps>(rendering::TextureRendererProps::kAssetName,
+                                                                       "Settings/TextureRendererProps.json");
   sample.resolution = 512;
   sample.backgroundColor = Color(0.96f, 0.94f, 0.89f);
   sample.rect = engine::Rect{-3.0f, -3.0f, 6.0f, 6.0f};
@@ -447,7 +448,8 @@ void BuildTexture(engine::SceneSetup&) {
 
 void BuildShaders(engine::SceneSetup&) {
   engine::Camera& camera = Stage({0.0f, 2.4f, -8.0f}, {0.0f, 1.0f, 4.0f}, kDaySky, 40.0f);
-  Caption(Canvas(), "Shader settings", "fog \xC2\xB7 grading \xC2\xB7 highlight \xC2\xB7 vignette \xC2\xB7 sway \xC2\xB7 two sides");
+  Caption(Canvas(), "Shader settings",
+          "fog \xC2\xB7 grading \xC2\xB7 highlight \xC2\xB7 vignette \xC2\xB7 sway \xC2\xB7 two sides");
 
   auto& vignette = camera.GetGameObject().AddComponent<shaders::VignetteRenderer>();
   vignette.texture = ContentTexture(kFrameTexture, 256, 4);
@@ -470,8 +472,8 @@ void BuildShaders(engine::SceneSetup&) {
   light.lutColors = 32;
 
   // Spheres going into the distance: the fog grows over them; the highlight sits on each.
-  const Color colours[] = {{0.9f, 0.3f, 0.3f}, {0.3f, 0.7f, 0.4f}, {0.3f, 0.5f, 0.9f}, {0.95f, 0.75f, 0.2f},
-                           {0.7f, 0.4f, 0.85f}};
+  const Color colours[] = {
+      {0.9f, 0.3f, 0.3f}, {0.3f, 0.7f, 0.4f}, {0.3f, 0.5f, 0.9f}, {0.95f, 0.75f, 0.2f}, {0.7f, 0.4f, 0.85f}};
   auto sphere = SphereMesh();
   for (int i = 0; i < 5; ++i) {
     const float z = 1.0f + static_cast<float>(i * i) * 1.6f;
@@ -579,9 +581,10 @@ void BuildEyes(engine::SceneSetup&) {
 // ---- the list
 
 std::vector<DemoScene> DemoScenes() {
-  return {{"techart-batching", BuildBatching},   {"techart-geometry", BuildGeometry}, {"techart-generators", BuildGenerators},
-          {"techart-bezier", BuildBezier},       {"techart-texture", BuildTexture},   {"techart-shaders", BuildShaders},
-          {"techart-eyes", BuildEyes}};
+  return {
+      {"techart-batching", BuildBatching}, {"techart-geometry", BuildGeometry}, {"techart-generators", BuildGenerators},
+      {"techart-bezier", BuildBezier},     {"techart-texture", BuildTexture},   {"techart-shaders", BuildShaders},
+      {"techart-eyes", BuildEyes}};
 }
 
 }  // namespace game::techart::demo

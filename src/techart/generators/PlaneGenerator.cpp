@@ -22,7 +22,8 @@ void PlaneGenerator::Validate() {
 
 float PlaneGenerator::GetRandomValue(float x, float z) const {
   if (!usePerlinNoise) return platform::core::GetRandom().Value();
-  return platform::core::PerlinNoise(perlinNoiseOffset + perlinNoiseScale * x, perlinNoiseOffset + perlinNoiseScale * z);
+  return platform::core::PerlinNoise(perlinNoiseOffset + perlinNoiseScale * x,
+                                     perlinNoiseOffset + perlinNoiseScale * z);
 }
 
 void PlaneGenerator::Generate() {

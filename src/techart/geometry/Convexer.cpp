@@ -16,7 +16,8 @@ namespace {
 
 glm::vec3 NormalOf(const std::vector<glm::vec3>& v, int a, int b, int c) {
   const glm::vec3 A = v[static_cast<std::size_t>(a)];
-  return glm::cross(glm::normalize(v[static_cast<std::size_t>(b)] - A), glm::normalize(v[static_cast<std::size_t>(c)] - A));
+  return glm::cross(glm::normalize(v[static_cast<std::size_t>(b)] - A),
+                    glm::normalize(v[static_cast<std::size_t>(c)] - A));
 }
 
 struct PointHash {

@@ -54,9 +54,9 @@ std::vector<int> Triangulator::ExecuteRecursively(const std::vector<glm::vec3>& 
       const int turn = Orientation(vertices[static_cast<std::size_t>(prev)], vertices[static_cast<std::size_t>(cur)],
                                    vertices[static_cast<std::size_t>(next)]);
       if (turn == 1 && !ContainsVertex(vertices, prev, cur, next)) {
-        triangles.insert(triangles.end(), {original[static_cast<std::size_t>(prev)],
-                                           original[static_cast<std::size_t>(cur)],
-                                           original[static_cast<std::size_t>(next)]});
+        triangles.insert(triangles.end(),
+                         {original[static_cast<std::size_t>(prev)], original[static_cast<std::size_t>(cur)],
+                          original[static_cast<std::size_t>(next)]});
         changed = true;
       } else if (turn == 0) {
         changed = true;
@@ -67,9 +67,10 @@ std::vector<int> Triangulator::ExecuteRecursively(const std::vector<glm::vec3>& 
       }
     }
     if (!changed) {
-      platform::log::Warning("Triangulation stopped with {} corners left: none can be clipped (corners must run "
-                             "clockwise)",
-                             count);
+      platform::log::Warning(
+          "Triangulation stopped with {} corners left: none can be clipped (corners must run "
+          "clockwise)",
+          count);
       break;
     }
     std::vector<int> keptOriginal;

@@ -37,8 +37,8 @@ TextureRenderer::~TextureRenderer() { Dispose(); }
 
 glm::vec4 TextureRenderer::CalculateST(glm::vec2 pos, float scale) const {
   const glm::vec2 centre = rect_.Center();
-  return {Fraction(pos.x - centre.x, rect_.width), Fraction(pos.y - centre.y, rect_.height), Fraction(scale, rect_.width),
-          Fraction(scale, rect_.height)};
+  return {Fraction(pos.x - centre.x, rect_.width), Fraction(pos.y - centre.y, rect_.height),
+          Fraction(scale, rect_.width), Fraction(scale, rect_.height)};
 }
 
 void TextureRenderer::Render(const std::shared_ptr<engine::Texture>& texture, glm::vec2 pos, float scale,

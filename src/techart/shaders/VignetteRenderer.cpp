@@ -91,8 +91,9 @@ void VignetteRenderer::UpdateBlendMode() {
   for (const auto& [name, factor] : {std::pair{"_BlendSrc", blendSrc}, std::pair{"_BlendDst", blendDst}}) {
     const int value = static_cast<int>(factor);
     if (value < 0 || value > 10)
-      platform::log::Warning("{}: blend factor {} = {} is not one of the engine's (0..10); the renderer uses its default",
-                             GetName(), name, value);
+      platform::log::Warning(
+          "{}: blend factor {} = {} is not one of the engine's (0..10); the renderer uses its default", GetName(), name,
+          value);
     material_->SetInt(name, value);
   }
 }

@@ -1,5 +1,3 @@
-#include "techart/batching/AreaBatcher.h"
-
 #include <gtest/gtest.h>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -9,6 +7,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Editor.h"
 #include "techart/TechArtCommands.h"
+#include "techart/batching/AreaBatcher.h"
 #include "techart/batching/MeshBatcher.h"
 #include "techart/geometry/SimpleMesh.h"
 

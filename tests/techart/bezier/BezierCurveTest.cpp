@@ -1,6 +1,6 @@
-#include "techart/bezier/BezierCurve.h"
-
 #include <gtest/gtest.h>
+
+#include "techart/bezier/BezierCurve.h"
 
 namespace {
 

@@ -1,9 +1,8 @@
-#include "techart/bezier/BezierData.h"
-
 #include <gtest/gtest.h>
 
 #include "../TechArtFixture.h"
 #include "platform/engine/Math.h"
+#include "techart/bezier/BezierData.h"
 
 namespace techarttest {
 namespace {
@@ -25,8 +24,8 @@ class BezierDataTest : public TechArtTest {
 };
 
 void ExpectNear(glm::vec3 actual, glm::vec3 expected, const std::string& what = "") {
-  EXPECT_NEAR(glm::distance(actual, expected), 0.0f, 1e-4f) << what << ": (" << actual.x << ", " << actual.y << ", "
-                                                           << actual.z << ")";
+  EXPECT_NEAR(glm::distance(actual, expected), 0.0f, 1e-4f)
+      << what << ": (" << actual.x << ", " << actual.y << ", " << actual.z << ")";
 }
 
 TEST_F(BezierDataTest, TheDefaultPathRunsAlongZThroughItsThreeAnchors) {

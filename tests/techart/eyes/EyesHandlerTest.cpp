@@ -1,8 +1,7 @@
-#include "techart/eyes/EyesHandler.h"
-
 #include <gtest/gtest.h>
 
 #include "../TechArtFixture.h"
+#include "techart/eyes/EyesHandler.h"
 
 namespace techarttest {
 namespace {

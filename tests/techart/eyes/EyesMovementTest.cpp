@@ -1,4 +1,6 @@
 // The eye movements over frames: weight fades, the straight move, the random wandering, the sample.
+#include "techart/eyes/EyesMovementTest.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,7 +9,6 @@
 #include "platform/core/Random.h"
 #include "techart/eyes/EyesHandler.h"
 #include "techart/eyes/EyesMovementSettings.h"
-#include "techart/eyes/EyesMovementTest.h"
 #include "techart/eyes/EyesRandomMovement.h"
 #include "techart/eyes/EyesStraightMovement.h"
 

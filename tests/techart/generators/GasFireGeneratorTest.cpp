@@ -1,9 +1,8 @@
-#include "techart/generators/GasFireGenerator.h"
-
 #include <gtest/gtest.h>
 
 #include "../TechArtFixture.h"
 #include "platform/engine/Application.h"
+#include "techart/generators/GasFireGenerator.h"
 
 namespace techarttest {
 namespace {
@@ -62,8 +61,8 @@ TEST_F(GasFireGeneratorTest, NoSegmentsGiveAnEmptyMeshAndBadValuesKeepTheOldOne)
     float radius;
     glm::vec2 size;
   };
-  for (const Case& c : {Case{GasFireGenerator::kMaxSegments + 1, 1, {1, 1}}, Case{3, NAN, {1, 1}},
-                        Case{3, 1, {INFINITY, 1}}}) {
+  for (const Case& c :
+       {Case{GasFireGenerator::kMaxSegments + 1, 1, {1, 1}}, Case{3, NAN, {1, 1}}, Case{3, 1, {INFINITY, 1}}}) {
     fire.segments = c.segments;
     fire.radius = c.radius;
     fire.size = c.size;

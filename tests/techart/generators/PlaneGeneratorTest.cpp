@@ -1,11 +1,10 @@
-#include "techart/generators/PlaneGenerator.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "../TechArtFixture.h"
 #include "platform/core/Random.h"
+#include "techart/generators/PlaneGenerator.h"
 
 namespace techarttest {
 namespace {

@@ -1,9 +1,8 @@
 // The convex hull routine (the sample component ConvexerTest is tested in GeometrySamplesTest).
-#include "techart/geometry/Convexer.h"
-
 #include <gtest/gtest.h>
 
 #include "../TechArtFixture.h"
+#include "techart/geometry/Convexer.h"
 
 namespace techarttest {
 namespace {

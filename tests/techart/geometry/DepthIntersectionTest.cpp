@@ -1,9 +1,8 @@
 // The depth-intersection routine (the sample component is tested in GeometrySamplesTest).
-#include "techart/geometry/DepthIntersection.h"
-
 #include <gtest/gtest.h>
 
 #include "../TechArtFixture.h"
+#include "techart/geometry/DepthIntersection.h"
 
 namespace techarttest {
 namespace {

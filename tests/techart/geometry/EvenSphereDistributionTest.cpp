@@ -1,8 +1,8 @@
-#include "techart/geometry/EvenSphereDistribution.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
+
+#include "techart/geometry/EvenSphereDistribution.h"
 
 namespace {
 

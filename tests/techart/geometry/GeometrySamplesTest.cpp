@@ -25,9 +25,8 @@ class GeometrySamplesTest : public TechArtTest {
 TEST_F(GeometrySamplesTest, GenerateMakesTheHullOfScatteredCopiesAndRemovesThem) {
   auto cube = StripMesh(3);
   cube->SetVertices({{-0.5f, -0.5f, -0.5f}, {0.5f, -0.5f, -0.5f}, {0, 0.5f, -0.5f}, {0, 0, 0.5f}});
-  world.GetTemplates().Register("Cube", [cube](GameObject& root) {
-    root.AddComponent<MeshFilter>().SetSharedMesh(cube);
-  });
+  world.GetTemplates().Register("Cube",
+                                [cube](GameObject& root) { root.AddComponent<MeshFilter>().SetSharedMesh(cube); });
   GameObject& hull = GameObject::Create("Hull");
   auto& sample = hull.AddComponent<geometry::ConvexerTest>();
   sample.filter = &hull.AddComponent<MeshFilter>();

@@ -1,11 +1,10 @@
-#include "techart/geometry/SimpleMesh.h"
-
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
 #include "platform/core/Log.h"
 #include "platform/engine/Mesh.h"
+#include "techart/geometry/SimpleMesh.h"
 
 namespace {
 

@@ -1,10 +1,9 @@
-#include "techart/geometry/Triangulator.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "platform/core/Log.h"
+#include "techart/geometry/Triangulator.h"
 
 namespace {
 
@@ -64,7 +63,8 @@ TEST(Triangulator, AStarIsCoveredExactly) {
     double covered = 0.0;
     for (std::size_t t = 0; t < triangles.size(); t += 3) {
       const glm::vec3 a = corners[triangles[t]], b = corners[triangles[t + 1]], c = corners[triangles[t + 2]];
-      const double turn = 0.5 * ((b.y - a.y) * static_cast<double>(c.x - a.x) - (b.x - a.x) * static_cast<double>(c.y - a.y));
+      const double turn =
+          0.5 * ((b.y - a.y) * static_cast<double>(c.x - a.x) - (b.x - a.x) * static_cast<double>(c.y - a.y));
       EXPECT_GT(turn, 0.0) << points << ": triangle " << t / 3 << " is not clockwise";
       covered += turn;
     }

@@ -1,9 +1,8 @@
-#include "techart/geometry/UVRectMapper.h"
-
 #include <gtest/gtest.h>
 
 #include "../TechArtFixture.h"
 #include "platform/engine/Geometry.h"
+#include "techart/geometry/UVRectMapper.h"
 
 namespace techarttest {
 namespace {
@@ -23,9 +22,9 @@ TEST_F(UVRectMapperTest, WorldXAndZLandOnTheRectangle) {
   ASSERT_EQ(mesh.UvDimension(0), 4);
   const auto& uv = mesh.GetUVs4(0);
   ASSERT_EQ(uv.size(), 3u);
-  EXPECT_EQ(uv[0], glm::vec4(0.0f, 0.0f, 0, 0));     // world (-1, 5, 0)
-  EXPECT_EQ(uv[1], glm::vec4(1.0f, 1.0f, 0, 0));     // world (3, 5, 4)
-  EXPECT_EQ(uv[2], glm::vec4(0.5f, 0.5f, 0, 0));     // height does not count
+  EXPECT_EQ(uv[0], glm::vec4(0.0f, 0.0f, 0, 0));  // world (-1, 5, 0)
+  EXPECT_EQ(uv[1], glm::vec4(1.0f, 1.0f, 0, 0));  // world (3, 5, 4)
+  EXPECT_EQ(uv[2], glm::vec4(0.5f, 0.5f, 0, 0));  // height does not count
 }
 
 TEST_F(UVRectMapperTest, AMeshWithoutChannelGetsOneAndAFlatRectangleWritesZero) {

@@ -1,5 +1,5 @@
 // The texture renderer, its props asset and menu entry, and the sample component that shows it.
-#include "techart/rendering/TextureRenderer.h"
+#include "techart/rendering/TextureRendererTest.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 #include "platform/engine/Resources.h"
 #include "support/TestEnvironment.h"
 #include "techart/TechArtCommands.h"
+#include "techart/rendering/TextureRenderer.h"
 #include "techart/rendering/TextureRendererProps.h"
-#include "techart/rendering/TextureRendererTest.h"
 
 namespace techarttest {
 namespace {

@@ -1,5 +1,3 @@
-#include "techart/rendering/UIGradient.h"
-
 #include <gtest/gtest.h>
 
 #include <numbers>
@@ -7,6 +5,7 @@
 #include "../TechArtFixture.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/RectTransform.h"
+#include "techart/rendering/UIGradient.h"
 
 namespace techarttest {
 namespace {

@@ -1,10 +1,9 @@
-#include "techart/shaders/LightSettings.h"
-
 #include <gtest/gtest.h>
 
 #include "../TechArtFixture.h"
 #include "platform/engine/Editor.h"
 #include "platform/engine/Light.h"
+#include "techart/shaders/LightSettings.h"
 
 namespace techarttest {
 namespace {

@@ -1,8 +1,7 @@
-#include "techart/shaders/QuellonShaderColors.h"
-
 #include <gtest/gtest.h>
 
 #include "platform/engine/Material.h"
+#include "techart/shaders/QuellonShaderColors.h"
 
 namespace {
 

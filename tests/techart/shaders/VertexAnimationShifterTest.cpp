@@ -1,11 +1,10 @@
-#include "techart/shaders/VertexAnimationShifter.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "../TechArtFixture.h"
 #include "platform/core/Random.h"
+#include "techart/shaders/VertexAnimationShifter.h"
 
 namespace techarttest {
 namespace {

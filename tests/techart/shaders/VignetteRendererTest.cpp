@@ -1,9 +1,8 @@
-#include "techart/shaders/VignetteRenderer.h"
-
 #include <gtest/gtest.h>
 
 #include "../TechArtFixture.h"
 #include "platform/engine/Camera.h"
+#include "techart/shaders/VignetteRenderer.h"
 
 namespace techarttest {
 namespace {
@@ -57,8 +56,8 @@ TEST_F(VignetteRendererTest, TheFrameSitsInFrontOfTheCameraWithItsMaterial) {
 TEST_F(VignetteRendererTest, TheFrameMeshIsARingOfOuterAndInnerCorners) {
   const auto mesh = VignetteRenderer::CreateMesh();
   ASSERT_EQ(mesh->VertexCount(), 8);
-  EXPECT_EQ(mesh->GetTriangles(0), (std::vector<std::uint32_t>{0, 1, 2, 1, 3, 2, 2, 3, 5, 2, 5, 4, 4, 5, 7, 4, 7, 6,
-                                                               6, 7, 1, 6, 1, 0}));
+  EXPECT_EQ(mesh->GetTriangles(0),
+            (std::vector<std::uint32_t>{0, 1, 2, 1, 3, 2, 2, 3, 5, 2, 5, 4, 4, 5, 7, 4, 7, 6, 6, 7, 1, 6, 1, 0}));
   for (int i = 0; i < 8; i += 2) {
     EXPECT_EQ(mesh->Vertices()[i], mesh->Vertices()[i + 1]) << "outer and inner start at one corner";
     EXPECT_EQ(mesh->GetUVs4(0)[i], glm::vec4(0.0f));
