@@ -4,9 +4,14 @@
 //   morvell-content render   [--content DIR]                  the models' sprites
 //   morvell-content validate [--content DIR]                  checks every shipped model (exit 1 on a problem)
 //   morvell-content sort FILE [BLOCK]                         a model's details in sorting-tool order, written back
+//   morvell-content batch FILE [X,Y,Z]                        a finished model batched by the tech-art
+//                                                             area batcher into X x Y x Z cells (2,1,2)
+//   morvell-content menu PATH [--content DIR]                 runs an authoring menu entry, such as
+//                                                             "Quellon/Tech Art/Texture Renderer Props"
 //
-// Sections: options · generate · render · validate · sort · main
+// Sections: options · generate · render · validate · sort · tech art · main
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -26,11 +31,19 @@
 #include "gameplay/Sorting.h"
 #include "platform/core/DataFolder.h"
 #include "platform/core/Log.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/Editor.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Material.h"
+#include "platform/engine/MeshRenderer.h"
+#include "platform/engine/Runtime.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
+#include "platform/tasks/Scheduler.h"
+#include "techart/TechArtCommands.h"
+#include "techart/batching/AreaBatcher.h"
+#include "techart/demo/FinishedModel.h"
 
 namespace fs = std::filesystem;
 using namespace tools::content;
@@ -210,6 +223,58 @@ int Sort(const Options& o) {
   return Write(path, ModelFileJson(file)) ? 0 : 1;
 }
 
+// ---- tech art -------------------------------------------------------------------------------------
+
+int Batch(const Options& o) {
+  if (o.args.empty() || o.args.size() > 2) return Fail("batch takes a model file and optionally cells X,Y,Z");
+  glm::ivec3 cells(2, 1, 2);
+  if (o.args.size() == 2 && std::sscanf(o.args[1].c_str(), "%d,%d,%d", &cells.x, &cells.y, &cells.z) != 3)
+    return Fail("cells are written X,Y,Z (for example 2,1,2)");
+  platform::tasks::ScopedScheduler scheduler;
+  platform::engine::World world;
+  platform::engine::Runtime runtime(world);
+  world.GetApplication().SetPlaying(false);  // the authoring tools: validation builds the cells
+  world.Scenes().Register("Batch", [](platform::engine::SceneSetup&) {});
+  world.Scenes().LoadSceneAsync("Batch", platform::engine::LoadSceneMode::Additive);
+  runtime.RunFrame();
+  game::techart::RegisterTechArtCommands(world.GetCommands(), o.content);
+
+  std::string error;
+  platform::engine::GameObject* built = game::techart::demo::BuildModel(o.args[0], error);
+  if (!built) return Fail(error);
+  platform::engine::GameObject& root = *built;
+  runtime.RunFrame();  // the block views wake (and hide their details)
+  const int details = game::techart::demo::ShowFinished(root);
+  auto& batcher = root.AddComponent<game::techart::batching::AreaBatcher>();
+  game::techart::demo::FitArea(batcher, game::techart::demo::RendererBounds(root));
+  batcher.segmentCounts = cells;
+  batcher.settings.Colors = true;
+  batcher.Validate();
+  const auto start = std::chrono::steady_clock::now();
+  if (!platform::engine::GetCommands().Run("Batch", batcher)) return Fail("the batch command did not run");
+  const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+
+  std::printf("%s: %d details, %zu cells, %zu patches, batched in %.1f ms\n", root.GetName().c_str(), details,
+              batcher.patches.size(), batcher.Patches().size(), ms);
+  for (const auto& patch : batcher.Patches())
+    if (patch && patch->SharedMesh())
+      std::printf("  %-40s %6d vertices %7zu triangles\n", patch->GetName().c_str(), patch->SharedMesh()->VertexCount(),
+                  patch->SharedMesh()->GetTriangles(0).size() / 3);
+  return batcher.Batched() ? 0 : Fail("nothing was batched");
+}
+
+int Menu(const Options& o) {
+  if (o.args.size() != 1) return Fail("menu takes one menu path");
+  platform::engine::World world;
+  game::techart::RegisterTechArtCommands(world.GetCommands(), o.content);
+  if (!world.GetCommands().RunMenu(o.args[0])) {
+    std::string known;
+    for (const auto& path : world.GetCommands().MenuPaths()) known += "\n  " + path;
+    return Fail("no menu entry \"" + o.args[0] + "\"; known:" + known);
+  }
+  return 0;
+}
+
 }  // namespace
 
 // ---- main ----------------------------------------------------------------------------------------
@@ -219,10 +284,13 @@ int main(int argc, char** argv) {
   Options options;
   const std::string command = argc > 1 ? argv[1] : "";
   if (!ParseOptions(argc, argv, options))
-    return Fail("usage: morvell-content generate|render|validate|sort [--source DIR] [--content DIR] [args]");
+    return Fail(
+        "usage: morvell-content generate|render|validate|sort|batch|menu [--source DIR] [--content DIR] [args]");
   if (command == "generate") return Generate(options);
   if (command == "render") return Render(options);
   if (command == "validate") return Validate(options);
   if (command == "sort") return Sort(options);
-  return Fail("usage: morvell-content generate|render|validate|sort [--source DIR] [--content DIR] [args]");
+  if (command == "batch") return Batch(options);
+  if (command == "menu") return Menu(options);
+  return Fail("usage: morvell-content generate|render|validate|sort|batch|menu [--source DIR] [--content DIR] [args]");
 }
