@@ -6,9 +6,11 @@
 #include "frame/ComponentEventsProviderView.h"
 #include "frame/GameSceneInstaller.h"
 #include "frame/LoadingSceneInstaller.h"
+#include "frame/SettingsAsset.h"
 #include "frame/SplashSceneInstaller.h"
 #include "frame/UiSceneController.h"
 #include "frame/UiSceneInstaller.h"
+#include "frame/WindowsSystemInstaller.h"
 #include "gameplay/DetailCreationFabric.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
@@ -21,6 +23,10 @@
 #include "platform/widgets/Text.h"
 #include "services/audio/AudioSetup.h"
 #include "ui/LoadingBarWidget.h"
+#include "ui/components/AspectAdapters.h"
+#include "ui/gamescreen/GameScreenTemplates.h"
+#include "ui/hud/HudLayout.h"
+#include "ui/windows/WindowsViewContainer.h"
 
 namespace game::frame {
 namespace {
@@ -36,6 +42,14 @@ widgets::RectTransform& RootCanvas(const char* name, int sortingOrder) {
   root.GetGameObject().AddComponent<widgets::Canvas>().SetSortingOrder(sortingOrder);
   root.GetGameObject().AddComponent<widgets::CanvasScaler>();
   return root;
+}
+
+// A rectangle over the whole parent.
+widgets::RectTransform& Stretch(const char* name, widgets::RectTransform& parent) {
+  widgets::RectTransform& rt = widgets::CreateUiObject(name, &parent);
+  rt.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+  rt.SetSizeDelta({0.0f, 0.0f});
+  return rt;
 }
 
 // A rectangle of `size` whose centre sits at `anchor` (fractions of the parent) moved by `offset`.
@@ -154,8 +168,18 @@ void BuildGameScene(engine::SceneSetup& s) {
 
 void BuildUiScene(engine::SceneSetup& s) {
   widgets::RectTransform& root = RootCanvas("Canvas", 0);
+  root.GetGameObject().AddComponent<ui::CanvasAspectSetter>();
+  // The windows' two parents, the HUD between them: popups open under the HUD, so the coins they pay
+  // are seen landing on its counters; the shop and settings views come above it.
+  widgets::RectTransform& views = Stretch("Views", root);
+  ui::HudLayout::BuildHud(root);
+  widgets::RectTransform& autoScaleViews = Stretch("AutoScaleViews", root);
   root.GetGameObject().AddComponent<UiSceneController>();
+  ui::GameScreenTemplates::Register();
+  auto& windowViews = LoadSettingsAsset<ui::WindowsViewContainer>(ui::WindowsViewContainer::kResourceName,
+                                                                  ui::WindowsViewContainer::kContentPath);
   s.context.AddInstaller(std::make_unique<UiSceneInstaller>(s.scene));
+  s.context.AddInstaller(std::make_unique<WindowsSystemInstaller>(windowViews, views, autoScaleViews));
 }
 
 }  // namespace game::frame

@@ -7,13 +7,19 @@
 #include "frame/SupportSettings.h"
 #include "platform/di/Container.h"
 #include "platform/di/SignalBus.h"
+#include "platform/engine/Bindings.h"
+#include "ui/hud/HudController.h"
+#include "ui/hud/HudModel.h"
+#include "ui/hud/HudView.h"
+#include "ui/hud/ResourceWidgetDataProvider.h"
 
 namespace game::frame {
 
 namespace di = platform::di;
+namespace bind = platform::engine::bind;
 
 void UiSceneInstaller::InstallBindings(di::Container& c) {
-  [[maybe_unused]] platform::engine::Scene& scene = scene_;
+  platform::engine::Scene& scene = scene_;
 
   // factory: FloorFactory (the floor template and the floors' parent as arguments)
 
@@ -26,7 +32,10 @@ void UiSceneInstaller::InstallBindings(di::Container& c) {
   // ActivateBonusToken, TickProvider; the window models; NativeRateUsManager; ShopOpenProvider,
   // LevelUpActivator
 
-  // HUD: HudView (from the scene), HudModel, HudController
+  // HUD
+  c.Bind<ui::HudView>().FromMethod([&scene] { return &bind::InScene<ui::HudView>(scene); }).AsSingle();
+  c.Bind<ui::HudModel>().AsSingle();
+  c.BindInterfacesAndSelfTo<ui::HudController>().AsSingle();
 
   // fly money: the FlyMoney pool, the canvas "UIRaycastLock", CollectMoneyCommand
 
