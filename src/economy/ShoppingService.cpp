@@ -1,0 +1,78 @@
+#include "economy/ShoppingService.h"
+
+#include <utility>
+
+#include "economy/EconomyController.h"
+#include "foundation/DoubleExtension.h"
+#include "platform/core/Log.h"
+#include "services/analytics/GameAnalytics.h"
+
+namespace game::economy {
+
+namespace log = platform::log;
+using platform::tasks::Task;
+
+ShoppingService::ShoppingService(EconomyController& economyController, services::GameAnalytics& gameAnalytics)
+    : economyController_(economyController), gameAnalytics_(gameAnalytics) {}
+
+Task<PurchaseResult> ShoppingService::RequestPurchaseAsync(const BaseProduct& product,
+                                                           platform::tasks::CancellationToken) {
+  return Purchase(product).BindTo(lifetime_.Ref());
+}
+
+Task<PurchaseResult> ShoppingService::Purchase(const BaseProduct& product) {
+  std::exception_ptr failure;
+  try {
+    if (product.IsRewarded()) co_return co_await BuyForAdvertisement(product);
+    const auto* forGems = dynamic_cast<const LocalForGemsProduct*>(&product);
+    if (!forGems) {
+      log::Error("Purchase of {}: the product has no ruby price", product.Id());
+      co_return PurchaseResult::FromKnownError(FailureReason::Unknown, false);
+    }
+    co_return BuyForRubies(*forGems);
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  log::Error("Purchase of {} failed: {}", product.Id(), log::Describe(failure));
+  co_return PurchaseResult::FromException(failure);
+}
+
+PurchaseResult ShoppingService::BuyForRubies(const LocalForGemsProduct& product) {
+  const double price = product.CrystalPrice();
+  bool paid = false;
+  std::exception_ptr failure;
+  economyController_.TryBuyForRuby(price,
+                                   [&] {
+                                     paid = true;
+                                     gameAnalytics_.TrackGameDecreaseCurrency(
+                                         services::DecreaseCurrencyItemNames::coins,
+                                         foundation::DoubleExtension::AbbreviateNumber(price));
+                                     failure = Grant(product);
+                                   },
+                                   {});
+  if (failure) {
+    economyController_.UpdateRubyCount(price);
+    log::Error("Purchase of {}: {} rubies given back", product.Id(), price);
+    return PurchaseResult::FromException(failure);
+  }
+  return paid ? PurchaseResult::FromSuccess() : PurchaseResult::FromKnownError(kNotEnoughGems, false);
+}
+
+Task<PurchaseResult> ShoppingService::BuyForAdvertisement(const BaseProduct& product) {
+  // Until the advertisement service is bound, no rewarded advertisement is ever available.
+  (void)product;
+  co_return PurchaseResult::FromKnownError(kNoRewardAvailable, true);
+}
+
+std::exception_ptr ShoppingService::Grant(const BaseProduct& product) {
+  try {
+    product.ProcessPurchase();
+    return nullptr;
+  } catch (...) {
+    std::exception_ptr error = std::current_exception();
+    log::Error("Purchase of {} failed: {}", product.Id(), log::Describe(error));
+    return error;
+  }
+}
+
+}  // namespace game::economy
