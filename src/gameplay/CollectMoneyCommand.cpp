@@ -150,12 +150,15 @@ Task<> CollectMoneyCommand::Fly(engine::Transform& from, engine::Ref<engine::Tra
 
   co_await FirstSpawnCoins(*flight, fromScreen, flight->n, type);
   PlaySound(type, settings_.SecondStepAnimationDuration * kSoundLead);
-  co_await PlayAnimation(flight, to, toScreen, flight->n, NonNegative(settings_.SecondStepAnimationDuration));
+  // From the first launch on, every frame lands the icons whose flight was cut short, and the flight
+  // ends once all have landed.
   auto allLanded = [this, flight] {
     LandCutShort(*flight);
     return flight->currentIteration >= flight->n;
   };
-  if (!allLanded()) co_await platform::tasks::WaitUntil(allLanded);
+  Task<> landed = platform::tasks::WaitUntil(allLanded);
+  co_await PlayAnimation(flight, to, toScreen, flight->n, NonNegative(settings_.SecondStepAnimationDuration));
+  if (!allLanded()) co_await landed;
   flight->spawnedMoney.clear();
 }
 
@@ -179,6 +182,7 @@ Task<> CollectMoneyCommand::FirstSpawnCoins(Flight& flight, glm::vec3 fromScreen
     icon.burst = tween::MakeSequence()
                      .Append(tween::Scale(t, glm::vec3(1.0f), duration))
                      .Join(tween::Move(t, start + glm::vec3(dx, dy, 0.0f), duration))
+                     .SetTarget(t)
                      .SetLink(lifetime_.Ref());
     flight.spawnedMoney.push_back(std::move(icon));
   }
@@ -195,7 +199,6 @@ void CollectMoneyCommand::PlaySound(CollectType type, float delay) {
 Task<> CollectMoneyCommand::PlayAnimation(std::shared_ptr<Flight> flight, engine::Ref<engine::Transform> to,
                                           glm::vec3 toScreen, int animCoins, float stepDuration) {
   for (int i = 0; i < animCoins; ++i) {
-    LandCutShort(*flight);
     if (const engine::Transform* target = to.Get()) toScreen = ScreenPointOf(*target);
     Launch(flight, i, toScreen, stepDuration);
     co_await platform::tasks::Delay(NonNegative(settings_.DelayBetweenMoving));
@@ -216,6 +219,7 @@ void CollectMoneyCommand::Launch(const std::shared_ptr<Flight>& flight, int inde
   icon.flight = tween::MakeSequence()
                     .Append(tween::Move(t, WorldUnder(t, toScreen), stepDuration).SetEase(engine::Ease::InCubic))
                     .Join(tween::Scale(t, glm::vec3(kLandingScale), stepDuration))
+                    .SetTarget(t)
                     .SetLink(lifetime_.Ref())
                     .OnComplete([this, flight, index] { Land(*flight, index); });
 }

@@ -14,6 +14,8 @@ namespace widgets = platform::widgets;
 
 namespace {
 
+constexpr float kStartScale = 0.4f;
+
 widgets::Canvas& RootCanvas(const char* name, int sortingOrder) {
   widgets::RectTransform& root = widgets::CreateUiObject(name, nullptr);
   auto& canvas = root.GetGameObject().AddComponent<widgets::Canvas>();
@@ -28,6 +30,7 @@ void FlyMoneySetup::RegisterTemplate() {
   engine::GetTemplates().Register(TemplateName, [](engine::GameObject& root) {
     widgets::RectTransform& rect = widgets::EnsureRect(root);
     rect.SetSizeDelta({110.0f, 110.0f});
+    rect.SetLocalScale(glm::vec3(kStartScale));  // the burst springs the icons up to full size
     auto& image = root.AddComponent<widgets::Image>();
     image.SetPreserveAspect(true);
     image.SetRaycastTarget(false);

@@ -9,7 +9,7 @@
 //   c.BindMemoryPool<FlyMoneyMemoryPool>(20).WithArguments(FlyMoneySetup::PoolSettings(group));
 //   c.Bind<Canvas>().WithId("UIRaycastLock").FromInstance(lock);
 //
-// The template "FlyMoney": a UI object of 110 x 110 reference units whose Image (preserving the
+// The template "FlyMoney": a UI object of 110 x 110 reference units at scale 0.4, whose Image (preserving the
 // sprite's aspect, no raycast target) is the FlyMoney's `image`. BuildPoolGroup makes the root canvas
 // "MemoryPool.FlyMoney" (drawn above the windows, scaled like the game's canvas) that pooled icons are
 // kept under; its world coordinates are screen pixels like the windows', so an icon placed at a
