@@ -18,6 +18,7 @@
 #include "gameplay/CollectMoneyAnimationSettings.h"
 #include "gameplay/CollectMoneyCommand.h"
 #include "gameplay/DataController.h"
+#include "gameplay/FlightRig.h"
 #include "gameplay/FlyMoney.h"
 #include "gameplay/FlyMoneySetup.h"
 #include "platform/core/Clock.h"
@@ -63,27 +64,13 @@ class CollectMoneyCommandTest : public audiotest::AudioScene {
                                                 std::make_shared<engine::AudioClip>(audiotest::SoundIds::Ruby, 1.4f));
     world.GetInput().SetScreenSize(540, 960);
     platform::tween::Install(runtime);
-    FlyMoneySetup::RegisterTemplate();
-    records.RegisterSaveable(std::make_unique<game::common::UserInventory>())
-        .RegisterSaveable(std::make_unique<game::common::UserData>());
-    profile.OnWalletUpdated.Add([this] { NoteCredit(); });
-    Open([this] { Build(); },
-         [this](platform::di::Container& c) {
-           c.Bind<BaseUserProfileModel>().FromInstance(profile);
-           c.Bind<CollectMoneyAnimationSettings>().FromInstance(settings);
-           c.Bind<platform::sdk::Haptics>().FromInstance(haptics);
-           c.BindInterfacesAndSelfTo<game::services::TapticController>()
-               .FromMethod(
-                   [this] { return std::make_unique<game::services::TapticController>(vibration, player, haptics); })
-               .AsSingle();
-           c.BindMemoryPool<FlyMoneyMemoryPool>(FlyMoneySetup::PoolSize)
-               .WithArguments(FlyMoneySetup::PoolSettings(*group));
-           c.Bind<widgets::Canvas>().WithId(FlyMoneySetup::RaycastLockId).FromInstance(*lock);
-           c.BindInterfacesAndSelfTo<CollectMoneyCommand>().AsSingle().NonLazy();
-         });
+    rig.profile.OnWalletUpdated.Add([this] { NoteCredit(); });
+    Open([this] { Build(); }, [this](platform::di::Container& c) { rig.Bind(c); });
     auto& container = world.Scenes().ContextOf(*scene)->GetContainer();
     command = &container.Resolve<CollectMoneyCommand>();
     pool = &container.Resolve<FlyMoneyMemoryPool>();
+    group = rig.group;
+    lock = rig.lock;
     runtime.RunFor(0.5);  // past the haptics' first interval
   }
   void TearDown() override {
@@ -103,8 +90,7 @@ class CollectMoneyCommandTest : public audiotest::AudioScene {
     widgets::RectTransform& button = Place("Button", canvas, {0.5f, 0.15f}, {0.0f, 0.0f});
     button.GetGameObject().AddComponent<widgets::Image>();
     button.GetGameObject().AddComponent<widgets::Button>().onClick.Add([this] { ++clicks; });
-    group = &FlyMoneySetup::BuildPoolGroup();
-    lock = &FlyMoneySetup::BuildRaycastLock();
+    rig.BuildLayers();
   }
   static widgets::RectTransform& Place(const char* name, widgets::RectTransform& parent, glm::vec2 anchor,
                                        glm::vec2 offset) {
@@ -154,14 +140,12 @@ class CollectMoneyCommandTest : public audiotest::AudioScene {
     lastRubies = rubies;
   }
 
-  testsupport::TempDir dir;
   platform::tween::ScopedTweenManager tweens;
   widgets::EventSystem events{&runtime};
-  game::common::DataContainer records{dir.Path() / "Saves", game::common::SaveTypes()};
-  BaseUserProfileModel profile{records};
-  CollectMoneyAnimationSettings settings;
-  game::services::VibrationSettings vibration;
-  platform::sdk::Haptics haptics;
+  flighttest::FlightRig rig{player};
+  BaseUserProfileModel& profile = rig.profile;
+  CollectMoneyAnimationSettings& settings = rig.settings;
+  platform::sdk::Haptics& haptics = rig.haptics;
 
   engine::Transform* popup = nullptr;
   engine::Transform* coinCounter = nullptr;
