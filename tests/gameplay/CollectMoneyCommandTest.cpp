@@ -11,21 +11,14 @@
 #include <vector>
 
 #include "common/BaseUserProfileModel.h"
-#include "common/DataContainer.h"
-#include "common/SaveTypes.h"
-#include "common/UserData.h"
-#include "common/UserInventory.h"
 #include "gameplay/CollectMoneyAnimationSettings.h"
 #include "gameplay/CollectMoneyCommand.h"
-#include "gameplay/DataController.h"
 #include "gameplay/FlightRig.h"
 #include "gameplay/FlyMoney.h"
-#include "gameplay/FlyMoneySetup.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
-#include "platform/sdk/haptics/Haptics.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/widgets/Automation.h"
 #include "platform/widgets/Button.h"
@@ -34,8 +27,6 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/RectTransform.h"
 #include "services/AudioScene.h"
-#include "services/haptics/TapticController.h"
-#include "support/TestEnvironment.h"
 
 namespace {
 
@@ -46,7 +37,6 @@ using game::gameplay::CollectMoneyAnimationSettings;
 using game::gameplay::CollectMoneyCommand;
 using game::gameplay::FlyMoney;
 using game::gameplay::FlyMoneyMemoryPool;
-using game::gameplay::FlyMoneySetup;
 using CollectType = CollectMoneyCommand::CollectType;
 using platform::tasks::Task;
 
