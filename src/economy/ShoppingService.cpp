@@ -41,18 +41,19 @@ PurchaseResult ShoppingService::BuyForRubies(const LocalForGemsProduct& product)
   const double price = product.CrystalPrice();
   bool paid = false;
   std::exception_ptr failure;
-  economyController_.TryBuyForRuby(price,
-                                   [&] {
-                                     paid = true;
-                                     gameAnalytics_.TrackGameDecreaseCurrency(
-                                         services::DecreaseCurrencyItemNames::coins,
-                                         foundation::DoubleExtension::AbbreviateNumber(price));
-                                     failure = Grant(product);
-                                   },
-                                   {});
+  economyController_.TryBuyForRuby(
+      price,
+      [&] {
+        paid = true;
+        failure = Grant(product, [&] {
+          gameAnalytics_.TrackGameDecreaseCurrency(services::DecreaseCurrencyItemNames::coins,
+                                                   foundation::DoubleExtension::AbbreviateNumber(price));
+        });
+      },
+      {});
   if (failure) {
     economyController_.UpdateRubyCount(price);
-    log::Error("Purchase of {}: {} rubies given back", product.Id(), price);
+    log::Error("Purchase of {}: the {} rubies were given back", product.Id(), price);
     return PurchaseResult::FromException(failure);
   }
   return paid ? PurchaseResult::FromSuccess() : PurchaseResult::FromKnownError(kNotEnoughGems, false);
@@ -64,8 +65,9 @@ Task<PurchaseResult> ShoppingService::BuyForAdvertisement(const BaseProduct& pro
   co_return PurchaseResult::FromKnownError(kNoRewardAvailable, true);
 }
 
-std::exception_ptr ShoppingService::Grant(const BaseProduct& product) {
+std::exception_ptr ShoppingService::Grant(const BaseProduct& product, const std::function<void()>& before) {
   try {
+    if (before) before();
     product.ProcessPurchase();
     return nullptr;
   } catch (...) {

@@ -11,12 +11,16 @@
 //   - Rewarded: no rewarded advertisement available: "No reward available! Please try later." (shown).
 //     Otherwise the advertisement is awaited; earned: the grant, success; not earned: "Reward
 //     cancelled by user, or unknown error." (not shown), nothing granted.
-//   - A grant that throws after the rubies were taken gives them back; that, and an error of the
-//     advertisement service or of a grant, is logged and answers FromException.
+//   - A grant (or the report before it) that throws after the rubies were taken gives them back;
+//     that, and an error of the advertisement service or of a grant, is logged and answers
+//     FromException.
 //   - A product that is not paid with rubies (not a LocalForGemsProduct) and not rewarded cannot be
 //     paid: the "Unknown Error. Please try later." failure, logged.
 // The product must outlive the task (the catalogue's products live as long as the Game scene; so does
 // the task, which is reclaimed with the service). A Game-scene service (ShopInstaller). Main thread.
+#include <exception>
+#include <functional>
+
 #include "economy/BaseProduct.h"
 #include "economy/PurchaseResult.h"
 #include "platform/core/Lifetime.h"
@@ -48,8 +52,8 @@ class ShoppingService {
   platform::tasks::Task<PurchaseResult> Purchase(const BaseProduct& product);
   PurchaseResult BuyForRubies(const LocalForGemsProduct& product);
   platform::tasks::Task<PurchaseResult> BuyForAdvertisement(const BaseProduct& product);
-  // The grant; its error is logged and returned.
-  static std::exception_ptr Grant(const BaseProduct& product);
+  // `before` (the payment's report), then the grant; an error of either is logged and returned.
+  static std::exception_ptr Grant(const BaseProduct& product, const std::function<void()>& before = {});
 
   EconomyController& economyController_;
   services::GameAnalytics& gameAnalytics_;
