@@ -8,6 +8,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/RectTransform.h"
+#include "services/ads/IAdsAdapter.h"
 #include "services/analytics/GameAnalytics.h"
 #include "services/analytics/IAnalytics.h"
 
@@ -30,16 +31,19 @@ class FlowInstaller : public di::Installer {
 
 void BootSplash::Initialize() { engine::GetSceneManager().LoadScene(SceneCatalog::kLoading); }
 
-BootLoading::BootLoading(game::services::GameAnalytics& gameAnalytics, game::services::IAnalyticsService& analytics)
-    : gameAnalytics_(gameAnalytics), analytics_(analytics) {}
+BootLoading::BootLoading(game::services::GameAnalytics& gameAnalytics, game::services::IAnalyticsService& analytics,
+                         game::services::IAdsAdapter& adsAdapter)
+    : gameAnalytics_(gameAnalytics), analytics_(analytics), adsAdapter_(adsAdapter) {}
 
 void BootLoading::Initialize() {
   gameAnalytics_.TrackLoadingScreen();
-  // Stands in for the consent check until it is there: the choice stored by the consent dialog, and
+  // Stands in for the consent check until it is there: the choices stored by the consent dialog, and
   // sharing when the dialog was never shown.
   const auto& preferences = platform::core::GetPreferences();
-  analytics_.ShareData(preferences.GetInt("DialogShown") != 1 ||
-                       preferences.GetInt("ShareAnalyticsAndSupportData") == 1);
+  const bool noDialog = preferences.GetInt("DialogShown") != 1;
+  adsAdapter_.ShareData(noDialog || preferences.GetInt("ShareAdvertisementData") == 1);
+  adsAdapter_.Initialize();
+  analytics_.ShareData(noDialog || preferences.GetInt("ShareAnalyticsAndSupportData") == 1);
   gameAnalytics_.TrackInstall();
   stage_ = Stage::LoadingGame;
   operation_ = engine::GetSceneManager().LoadSceneAsync(SceneCatalog::kGame, engine::LoadSceneMode::Additive);

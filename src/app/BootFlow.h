@@ -8,9 +8,11 @@
 //     A load that fails is logged and the flow stops there.
 //   - the "Ui" scene gets a root "Canvas" (screen-space, scaled from the 1080x1920 reference) under
 //     which the windows go.
-// The analytics choice, until the consent check is there: when the preferences say the consent dialog
-// was shown ("DialogShown" is 1), ShareData(whether "ShareAnalyticsAndSupportData" is 1); otherwise
-// ShareData(true). Events tracked before it wait for it (AnalyticsService.h).
+// The consent hand-off, until the consent check is there: when the preferences say the consent dialog
+// was shown ("DialogShown" is 1), the stored choices ("ShareAdvertisementData" and
+// "ShareAnalyticsAndSupportData" read as 1); otherwise true for both. The ad adapter hears its choice
+// (ShareData) and then starts (Initialize), then analytics hears its choice. Events tracked before it
+// wait for it (AnalyticsService.h).
 // AddBootFlow puts these into a catalog.
 #include <memory>
 
@@ -20,6 +22,7 @@
 
 namespace game::services {
 class GameAnalytics;
+class IAdsAdapter;
 class IAnalyticsService;
 }  // namespace game::services
 
@@ -36,8 +39,10 @@ class BootLoading : public platform::di::IInitializable, public platform::di::IT
  public:
   enum class Stage { Idle, LoadingGame, LoadingUi, Unloading, Stopped };
 
-  using Deps = platform::di::Deps<game::services::GameAnalytics&, game::services::IAnalyticsService&>;
-  BootLoading(game::services::GameAnalytics& gameAnalytics, game::services::IAnalyticsService& analytics);
+  using Deps = platform::di::Deps<game::services::GameAnalytics&, game::services::IAnalyticsService&,
+                                  game::services::IAdsAdapter&>;
+  BootLoading(game::services::GameAnalytics& gameAnalytics, game::services::IAnalyticsService& analytics,
+              game::services::IAdsAdapter& adsAdapter);
 
   void Initialize() override;
   void Tick() override;
@@ -46,6 +51,7 @@ class BootLoading : public platform::di::IInitializable, public platform::di::IT
  private:
   game::services::GameAnalytics& gameAnalytics_;
   game::services::IAnalyticsService& analytics_;
+  game::services::IAdsAdapter& adsAdapter_;
   Stage stage_ = Stage::Idle;
   std::shared_ptr<platform::engine::AsyncOperation> operation_;
 };

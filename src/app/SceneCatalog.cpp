@@ -28,10 +28,14 @@
 #include "platform/engine/Light.h"
 #include "platform/engine/Material.h"
 #include "platform/engine/World.h"
+#include "services/ads/AdsInstaller.h"
+#include "services/ads/AdsService.h"
+#include "services/ads/InterstitialActivator.h"
 #include "services/analytics/AnalyticsInstaller.h"
 #include "services/analytics/GameAnalytics.h"
 #include "services/analytics/IAnalytics.h"
 #include "services/analytics/InstallReffererBridge.h"
+#include "services/analytics/UaAnalyticsController.h"
 #include "services/audio/AudioManager.h"
 #include "services/audio/AudioSetup.h"
 #include "services/backend/IntegrationInstaller.h"
@@ -151,6 +155,11 @@ void AddProjectServices(SceneCatalog& catalog) {
         .AsSingle()
         .NonLazy();
   }));
+  catalog.AddProjectInstaller(Step([](di::Container& c) {
+    using game::services::MediationKeys;
+    const MediationKeys keys = MediationKeys::Load(platform::core::ContentFolder() / MediationKeys::kContentPath);
+    game::services::AdsInstaller(c.Resolve<Sdks>().ads, keys).InstallBindings(c);
+  }));
   catalog.AddProjectInstaller(
       Step([](di::Container& c) { c.Bind<platform::sdk::Haptics>().FromInstance(c.Resolve<Sdks>().haptics); }));
   catalog.AddProjectInstaller(Plain<game::common::VibrationInstaller>());
@@ -195,6 +204,8 @@ class GameSceneBindings : public di::Installer {
         .NonLazy();
     c.BindInterfacesAndSelfTo<services::TapticController>().AsSingle().NonLazy();
     c.BindInterfacesAndSelfTo<gameplay::MobilePlayerInput>().AsSingle();
+    c.BindInterfacesAndSelfTo<services::UaAnalyticsController>().AsSingle().NonLazy();
+    c.BindInterfacesAndSelfTo<services::InterstitialActivator>().AsSingle().NonLazy();
     c.Bind<services::AudioManager>()
         .FromMethod([&scene] { return &engine::bind::InScene<services::AudioManager>(scene); })
         .AsSingle();

@@ -14,10 +14,13 @@
 // run the same composition. What it composes now:
 //   project  the save container, the profile, the player record, the backend's readiness, remote
 //            configuration, version comparison, the progress service, analytics, the signal bus, the
-//            haptics switch, the install referrer's and the attribution SDK's scene objects (persistent),
-//            and what the app shell does until it is there (AppShellStandIn.h);
+//            event broadcaster, the advertisements (adapter and service), the haptics switch, the
+//            install referrer's and the attribution SDK's scene objects (persistent), and what the
+//            app shell does until it is there (AppShellStandIn.h);
 //   "Game"   the frame-rate source, the touch-input and haptics settings, the detail creation fabric,
-//            haptic feedback, touch input, the sound service with its pool of sources.
+//            haptic feedback, touch input, the acquisition milestones, the automatic interstitial (its
+//            first-model and window-hidden events are attached by the level flow and the windows),
+//            the sound service with its pool of sources.
 // Its project installers take the run's SDKs from an app::Sdks bound in the project context ahead of
 // them (RunProgram does that, Sdks.h).
 //

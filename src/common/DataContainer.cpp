@@ -1,5 +1,7 @@
 #include "common/DataContainer.h"
 
+#include <algorithm>
+
 #include "common/SaveTypes.h"
 #include "platform/core/AtomicFile.h"
 #include "platform/core/DataFolder.h"
@@ -43,6 +45,10 @@ SaveableBase& DataContainer::Find(std::type_index key, const std::string& keyNam
     if (e.key == key) return *e.record;
   }
   throw std::logic_error("not found " + keyName + " in container");
+}
+
+bool DataContainer::Contains(std::type_index key) const {
+  return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.key == key; });
 }
 
 void DataContainer::Save() {

@@ -62,6 +62,12 @@ class DataContainer {
     return static_cast<T&>(Find(typeid(T), platform::di::TypeName<T>()));
   }
 
+  // Whether a record is registered under T.
+  template <std::derived_from<SaveableBase> T>
+  bool Contains() const {
+    return Contains(typeid(T));
+  }
+
   void Save();
   void LoadAll();
 
@@ -77,6 +83,7 @@ class DataContainer {
 
   void Register(std::type_index key, const std::string& keyName, std::unique_ptr<SaveableBase> record);
   SaveableBase& Find(std::type_index key, const std::string& keyName) const;
+  bool Contains(std::type_index key) const;
   void Load(const Entry& entry);
   void KeepAside(const Entry& entry, const std::string& error);
   bool Write(const Entry& entry);
