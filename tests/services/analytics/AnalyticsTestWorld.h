@@ -67,6 +67,7 @@ struct LaunchOptions {
   platform::sdk::InstallReferrerSettings referrer{};
   platform::sdk::SocialSdkSettings social{true, 0};
   game::services::AnalyticsKeys keys{"ios-key", "android-key", "DeveloperKey0000000000", "metrics-key"};
+  bool backendWaitsForSwitch = false;  // the program's backend analytics (AnalyticsSdks.h)
 
   LaunchOptions() { backend.readinessDelay = std::chrono::hours(1); }  // not ready unless a test says so
 };
@@ -99,7 +100,9 @@ class Launch {
       : env_(env),
         preferences(env.dir.Path() / "preferences.json"),
         backendSdk(options.backend),
-        sdks(platform::sdk::AnalyticsSdkSettings{env.AnalyticsFolder(), true, options.social}, &preferences) {
+        sdks(platform::sdk::AnalyticsSdkSettings{env.AnalyticsFolder(), true, options.social,
+                                                 options.backendWaitsForSwitch},
+             &preferences) {
     platform::sdk::SetInstallReferrer(std::make_unique<platform::sdk::InstallReferrer>(options.referrer));
     auto catalogue = game::gameplay::LocationData::FromJson(kCatalogue);
     EXPECT_TRUE(catalogue);
