@@ -105,7 +105,9 @@ class AdsE2eTest : public ::testing::Test {
     EXPECT_EQ(result.exitCode, 0) << result.error;
     return notes;
   }
-  std::vector<std::string> ProductAdEvents() const { return AdEvents(dir.Path() / "data" / "analytics" / "product.jsonl"); }
+  std::vector<std::string> ProductAdEvents() const {
+    return AdEvents(dir.Path() / "data" / "analytics" / "product.jsonl");
+  }
 };
 
 TEST_F(AdsE2eTest, ARewardedVideoClosedEarlyThroughTheUiGivesNoReward) {

@@ -56,16 +56,17 @@ TEST_F(AdPanelRenderTest, ARewardedVideoShowsItsKindCountdownAndCloseButtonOverE
   EXPECT_LE(ChannelDistance(backdrop, ToRgba(Color(0.09f, 0.10f, 0.17f))), 3) << "the backdrop, not the game";
 
   const Rect card = ScreenRectOf("AdsSdkPanel/Card");
-  const Rgba cardBottom = Pixel(*shot, static_cast<int>(card.Center().x), static_cast<int>(card.y + card.height * 0.04f));
+  const Rgba cardBottom =
+      Pixel(*shot, static_cast<int>(card.Center().x), static_cast<int>(card.y + card.height * 0.04f));
   EXPECT_GT(std::min({cardBottom[0], cardBottom[1], cardBottom[2]}), 235) << "the white card";
 
   const Rect close = ScreenRectOf("AdsSdkPanel/Close");
   EXPECT_GT(close.x + close.width, kWidth - 40) << "at the top right";
   EXPECT_GT(close.y, kHeight * 0.85f);
-  EXPECT_GT(ChannelDistance(Pixel(*shot, static_cast<int>(close.x + close.width * 0.2f),
-                                   static_cast<int>(close.Center().y)),
-                            backdrop),
-            60)
+  EXPECT_GT(
+      ChannelDistance(Pixel(*shot, static_cast<int>(close.x + close.width * 0.2f), static_cast<int>(close.Center().y)),
+                      backdrop),
+      60)
       << "the round button";
 
   // The countdown reads six seconds left, drawn dark on the card; the bar is 40 % full.

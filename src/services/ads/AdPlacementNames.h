@@ -24,9 +24,9 @@ struct RewardPlacements {
   static constexpr std::string_view LevelUp = "level_up";
   static constexpr std::string_view ShopIncomeX5 = "shop_incomex5";
 
-  static constexpr std::array<std::string_view, 12> All = {TimeTravel1, TimeTravel2,  TimeTravel3, ProfitBoostX5,
-                                                            OfflineReward, GiftReward, UpgradeMiner, Spin,
-                                                            MineX2,      StarterMoney, LevelUp,     ShopIncomeX5};
+  static constexpr std::array<std::string_view, 12> All = {TimeTravel1,   TimeTravel2,  TimeTravel3,  ProfitBoostX5,
+                                                           OfflineReward, GiftReward,   UpgradeMiner, Spin,
+                                                           MineX2,        StarterMoney, LevelUp,      ShopIncomeX5};
 };
 
 struct PopupPlacements {

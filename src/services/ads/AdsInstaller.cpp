@@ -12,10 +12,8 @@ namespace game::services {
 
 void AdsInstaller::InstallBindings(platform::di::Container& container) {
   container.Bind<platform::sdk::AdsSdk>().FromInstance(sdk_);
-  container.Bind<IAdsAdapter>()
-      .To<MediationAdsAdapter>()
-      .AsSingle()
-      .WithArguments(keys_.mediationIosKey, keys_.mediationAndroidKey);
+  container.Bind<IAdsAdapter>().To<MediationAdsAdapter>().AsSingle().WithArguments(keys_.mediationIosKey,
+                                                                                   keys_.mediationAndroidKey);
   container.BindInterfacesAndSelfTo<AdsService>().AsSingle().NonLazy();
 }
 

@@ -42,9 +42,7 @@ bool Listed(const std::shared_ptr<const config::AdPlacements>& placements, std::
   return placements && placements->HasPlacement(placement);
 }
 
-ParamMap FailReason(const std::string& error) {
-  return ParamMap{{std::string(Parameters::FailReason), error}};
-}
+ParamMap FailReason(const std::string& error) { return ParamMap{{std::string(Parameters::FailReason), error}}; }
 
 }  // namespace
 

@@ -39,8 +39,7 @@ UaAnalyticsController::UaAnalyticsController(common::DataContainer& dataContaine
       attribution_(attribution),
       backend_(backend) {
   // The Game scene may be made again in one process; its record stays the one registered first.
-  if (!dataContainer_.Contains<UaAnalyticsData>())
-    dataContainer_.RegisterSaveable(std::make_unique<UaAnalyticsData>());
+  if (!dataContainer_.Contains<UaAnalyticsData>()) dataContainer_.RegisterSaveable(std::make_unique<UaAnalyticsData>());
 }
 
 UaAnalyticsController::~UaAnalyticsController() { Dispose(); }

@@ -1,7 +1,5 @@
 // The simulated ad-mediation SDK: its settings file, its start, loads and network watch, the outcomes
 // of a show on its panel, and the panel as the only thing that takes touches.
-#include "platform/sdk/ads/AdsSdk.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +8,7 @@
 #include "platform/core/AppInfo.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Application.h"
+#include "platform/sdk/ads/AdsSdk.h"
 #include "platform/widgets/WidgetsFixture.h"
 
 namespace {
@@ -200,7 +199,8 @@ TEST_F(AdsSdkTest, EachOutcomeOfARewardedVideoGivesItsCallbacks) {
       {"close only", AdOutcome::CloseOnly(), 0, V({"rewarded-opened", "rewarded-closed"})},
       {"reward after close", AdOutcome::RewardAfterClose(), 0, V({"rewarded-opened", "rewarded-closed", "rewarded"})},
       {"failure", AdOutcome::Fail(508, "Show failed"), 0, V({"rewarded-failed:508 Show failed"})},
-      {"closed before the countdown ended", AdOutcome::RewardThenClose(), 1.0, V({"rewarded-opened", "rewarded-closed"})},
+      {"closed before the countdown ended", AdOutcome::RewardThenClose(), 1.0,
+       V({"rewarded-opened", "rewarded-closed"})},
       {"closed early, reward after close", AdOutcome::RewardAfterClose(), 1.0,
        V({"rewarded-opened", "rewarded-closed"})},
   };

@@ -1,7 +1,5 @@
 // The advertisement service: the interstitial's availability rules in their order, the rewarded flow
 // through the simulated SDK and the mediation adapter, the availability poll, and what it reports.
-#include "services/ads/AdsService.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -12,6 +10,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Application.h"
+#include "services/ads/AdsService.h"
 #include "services/ads/AdsTestWorld.h"
 
 namespace {
@@ -46,11 +45,20 @@ TEST_F(AdsServiceTest, AnInterstitialIsAvailableOnlyWhenEveryRuleHolds) {
   };
   const Case cases[] = {
       {"all rules hold", [](AdsServiceTest&) {}, true},
-      {"switch off", [](AdsServiceTest& t) { t.Remote({{"ad_inter_enabled", false}}); }, false},
-      {"\"\" not listed",
-       [](AdsServiceTest& t) { t.Remote({{"ad_interstitial_placements", std::string(R"({"value": ["menu"]})")}}); },
+      {"switch off",
+       [](AdsServiceTest& t) {
+         t.Remote({{"ad_inter_enabled", false}});
+       },
        false},
-      {"an empty list", [](AdsServiceTest& t) { t.Remote({{"ad_interstitial_placements", std::string("")}}); },
+      {"\"\" not listed",
+       [](AdsServiceTest& t) {
+         t.Remote({{"ad_interstitial_placements", std::string(R"({"value": ["menu"]})")}});
+       },
+       false},
+      {"an empty list",
+       [](AdsServiceTest& t) {
+         t.Remote({{"ad_interstitial_placements", std::string("")}});
+       },
        false},
       {"since the last interstitial below its minimum",
        [](AdsServiceTest& t) {
@@ -82,9 +90,16 @@ TEST_F(AdsServiceTest, AnInterstitialIsAvailableOnlyWhenEveryRuleHolds) {
          GetClock().JumpWall(30);
        },
        true},
-      {"since start below its minimum", [](AdsServiceTest& t) { t.Remote({{"ad_inter_activationTime", 101}}); },
+      {"since start below its minimum",
+       [](AdsServiceTest& t) {
+         t.Remote({{"ad_inter_activationTime", 101}});
+       },
        false},
-      {"since start at its minimum", [](AdsServiceTest& t) { t.Remote({{"ad_inter_activationTime", 100}}); }, true},
+      {"since start at its minimum",
+       [](AdsServiceTest& t) {
+         t.Remote({{"ad_inter_activationTime", 100}});
+       },
+       true},
       {"minimums of 0 right after a show",
        [](AdsServiceTest& t) {
          t.Remote({{"inter_intervaldelay", 0}, {"ad_inter_activationTime", 0}});
@@ -101,7 +116,10 @@ TEST_F(AdsServiceTest, AnInterstitialIsAvailableOnlyWhenEveryRuleHolds) {
          GetClock().JumpWall(111);
        },
        true},
-      {"a huge minimum since start", [](AdsServiceTest& t) { t.Remote({{"ad_inter_activationTime", 2147483647}}); },
+      {"a huge minimum since start",
+       [](AdsServiceTest& t) {
+         t.Remote({{"ad_inter_activationTime", 2147483647}});
+       },
        false},
       {"a huge minimum after a show",
        [](AdsServiceTest& t) {

@@ -1,7 +1,5 @@
 // The automatic interstitial: when a window hide asks the advertisement service for one, and what
 // resets its play-time counter.
-#include "services/ads/InterstitialActivator.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +11,7 @@
 #include "platform/core/Clock.h"
 #include "platform/engine/Application.h"
 #include "services/ads/AdsTestWorld.h"
+#include "services/ads/InterstitialActivator.h"
 
 namespace {
 
@@ -66,7 +65,9 @@ class InterstitialActivatorTest : public adstest::AdsWorld {
     windowHidden.Raise();
     env.Frames(0.1);
   }
-  int Asks() const { return static_cast<int>(std::count(adapter.calls.begin(), adapter.calls.end(), "ShowInterstitial")); }
+  int Asks() const {
+    return static_cast<int>(std::count(adapter.calls.begin(), adapter.calls.end(), "ShowInterstitial"));
+  }
 };
 
 TEST_F(InterstitialActivatorTest, AWindowHideAsksOnlyAfterMoreThanTheIntervalOfPlay) {

@@ -1,8 +1,6 @@
 // The acquisition milestones across sessions (each a launch that keeps the files of the earlier ones):
 // retention, session, model and advertisement counts, the day rule, the player's refusal, and saved
 // records that hold what the game never writes.
-#include "services/analytics/UaAnalyticsController.h"
-
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -14,6 +12,7 @@
 #include "common/DataContainer.h"
 #include "platform/core/Clock.h"
 #include "services/ads/AdsTestWorld.h"
+#include "services/analytics/UaAnalyticsController.h"
 #include "services/analytics/UaAnalyticsData.h"
 
 namespace {
@@ -69,7 +68,8 @@ class UaAnalyticsControllerTest : public adstest::AdsWorld {
   static void GoTo(int months, int day, int hour) {
     const DateTime now = GetClock().Now();
     int month = now.Month() - 1 + months;
-    const DateTime target(now.Year() + month / 12, month % 12 + 1, day, hour, 0, 0, 0, platform::core::DateTimeKind::Local);
+    const DateTime target(now.Year() + month / 12, month % 12 + 1, day, hour, 0, 0, 0,
+                          platform::core::DateTimeKind::Local);
     GetClock().JumpWall((target - now).TotalSeconds());
   }
 };
@@ -117,8 +117,8 @@ TEST_F(UaAnalyticsControllerTest, SessionMilestonesGoOutForTheirCountsOnly) {
     int session;
     V sent;
   };
-  const Case cases[] = {{2, {}}, {3, {"sessions_start_3"}}, {4, {}}, {5, {"sessions_start_5"}},
-                        {10, {"sessions_start_10"}}, {11, {}}};
+  const Case cases[] = {
+      {2, {}}, {3, {"sessions_start_3"}}, {4, {}}, {5, {"sessions_start_5"}}, {10, {"sessions_start_10"}}, {11, {}}};
   GoTo(1, 10, 9);
   for (const auto& c : cases) {
     Session([&](UaAnalyticsData& d) {

@@ -123,7 +123,8 @@ void AdPanel::Build(AdKind kind) {
 
 void AdPanel::Show(double remainingSeconds, double totalSeconds, bool completed) {
   const bool rewarded = kind_ == AdKind::RewardedVideo;
-  const double share = completed || totalSeconds <= 0 ? 1.0 : std::clamp(1.0 - remainingSeconds / totalSeconds, 0.0, 1.0);
+  const double share =
+      completed || totalSeconds <= 0 ? 1.0 : std::clamp(1.0 - remainingSeconds / totalSeconds, 0.0, 1.0);
   if (fill_) fill_->SetSizeDelta({std::max(kBarHeight, static_cast<float>(share) * kBarWidth), kBarHeight});
   if (countdown_) {
     if (completed) {

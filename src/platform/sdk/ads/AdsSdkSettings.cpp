@@ -36,9 +36,10 @@ void ReadOutcome(const json& root, const char* key, AdOutcome& into, std::string
   AdOutcome outcome;
   const json* kind = value.is_object() && value.contains("kind") ? &value["kind"] : nullptr;
   if (!kind || !kind->is_string() || !ParseOutcomeKind(kind->get<std::string>(), outcome.kind)) {
-    log::Error("Ads SDK settings {}: \"{}\" needs a \"kind\" of reward_then_close, close_only, "
-               "reward_after_close or fail; kept {}",
-               source, key, ToString(into.kind));
+    log::Error(
+        "Ads SDK settings {}: \"{}\" needs a \"kind\" of reward_then_close, close_only, "
+        "reward_after_close or fail; kept {}",
+        source, key, ToString(into.kind));
     return;
   }
   if (value.contains("code")) {
