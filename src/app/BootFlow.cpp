@@ -1,16 +1,17 @@
 #include "app/BootFlow.h"
 
+#include <exception>
+
 #include "app/SceneCatalog.h"
 #include "platform/core/Log.h"
-#include "platform/core/Preferences.h"
 #include "platform/di/Container.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/tasks/Delay.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/RectTransform.h"
-#include "services/ads/IAdsAdapter.h"
 #include "services/analytics/GameAnalytics.h"
-#include "services/analytics/IAnalytics.h"
+#include "services/consent/IGdprChecker.h"
 
 namespace app {
 namespace {
@@ -31,19 +32,23 @@ class FlowInstaller : public di::Installer {
 
 void BootSplash::Initialize() { engine::GetSceneManager().LoadScene(SceneCatalog::kLoading); }
 
-BootLoading::BootLoading(game::services::GameAnalytics& gameAnalytics, game::services::IAnalyticsService& analytics,
-                         game::services::IAdsAdapter& adsAdapter)
-    : gameAnalytics_(gameAnalytics), analytics_(analytics), adsAdapter_(adsAdapter) {}
+BootLoading::BootLoading(game::services::GameAnalytics& gameAnalytics, game::services::IGdprChecker& gdprChecker)
+    : gameAnalytics_(gameAnalytics), gdprChecker_(gdprChecker) {}
+
+BootLoading::~BootLoading() { lifetime_.End(); }
 
 void BootLoading::Initialize() {
   gameAnalytics_.TrackLoadingScreen();
-  // Stands in for the consent check until it is there: the choices stored by the consent dialog, and
-  // sharing when the dialog was never shown.
-  const auto& preferences = platform::core::GetPreferences();
-  const bool noDialog = preferences.GetInt("DialogShown") != 1;
-  adsAdapter_.ShareData(noDialog || preferences.GetInt("ShareAdvertisementData") == 1);
-  adsAdapter_.Initialize();
-  analytics_.ShareData(noDialog || preferences.GetInt("ShareAnalyticsAndSupportData") == 1);
+  Flow().BindTo(lifetime_.Ref()).Forget();
+}
+
+platform::tasks::Task<void> BootLoading::Flow() {
+  try {
+    co_await gdprChecker_.CheckGdprPolicy();
+  } catch (const std::exception& e) {
+    log::Error("Boot: the consent check failed ({}); the game loads without consent", e.what());
+  }
+  co_await platform::tasks::Delay(kAfterConsentMs);
   gameAnalytics_.TrackInstall();
   stage_ = Stage::LoadingGame;
   operation_ = engine::GetSceneManager().LoadSceneAsync(SceneCatalog::kGame, engine::LoadSceneMode::Additive);

@@ -39,6 +39,7 @@
 #include "services/audio/AudioManager.h"
 #include "services/audio/AudioSetup.h"
 #include "services/backend/IntegrationInstaller.h"
+#include "services/consent/ConsentInstaller.h"
 #include "services/haptics/TapticController.h"
 #include "services/haptics/VibrationSettings.h"
 #include "services/version/AppVersionComparerInstaller.h"
@@ -160,6 +161,8 @@ void AddProjectServices(SceneCatalog& catalog) {
     const MediationKeys keys = MediationKeys::Load(platform::core::ContentFolder() / MediationKeys::kContentPath);
     game::services::AdsInstaller(c.Resolve<Sdks>().ads, keys).InstallBindings(c);
   }));
+  // The consent: its root (persistent, with its own canvas) and the check the loading flow awaits.
+  catalog.AddProjectInstaller(Plain<game::services::ConsentInstaller>());
   catalog.AddProjectInstaller(
       Step([](di::Container& c) { c.Bind<platform::sdk::Haptics>().FromInstance(c.Resolve<Sdks>().haptics); }));
   catalog.AddProjectInstaller(Plain<game::common::VibrationInstaller>());

@@ -14,9 +14,10 @@
 // run the same composition. What it composes now:
 //   project  the save container, the profile, the player record, the backend's readiness, remote
 //            configuration, version comparison, the progress service, analytics, the signal bus, the
-//            event broadcaster, the advertisements (adapter and service), the haptics switch, the
-//            install referrer's and the attribution SDK's scene objects (persistent), and what the
-//            app shell does until it is there (AppShellStandIn.h);
+//            event broadcaster, the advertisements (adapter and service), the consent (its root and
+//            the check the loading awaits), the haptics switch, the install referrer's and the
+//            attribution SDK's scene objects (persistent), and what the app shell does until it is
+//            there (AppShellStandIn.h);
 //   "Game"   the frame-rate source, the touch-input and haptics settings, the detail creation fabric,
 //            haptic feedback, touch input, the acquisition milestones, the automatic interstitial (its
 //            first-model and window-hidden events are attached by the level flow and the windows),

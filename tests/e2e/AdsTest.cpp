@@ -15,6 +15,7 @@
 #include "platform/di/Container.h"
 #include "platform/tasks/Task.h"
 #include "services/ads/AdsService.h"
+#include "support/ConsentSeed.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -98,6 +99,7 @@ class AdsE2eTest : public ::testing::Test {
     const fs::path file = dir.Path() / "script.json";
     std::ofstream(file) << script;
     options.script = file.string();
+    testsupport::SeedConfirmedConsent(options.dataDir);
     AdNotes notes;
     app::SceneCatalog catalog = app::GameCatalog();
     catalog.AddProjectInstaller([&notes] { return std::make_unique<RewardedProbeInstaller>(notes); });
