@@ -18,9 +18,11 @@ const char* Text(bool value) { return value ? "True" : "False"; }
 }  // namespace
 
 // The three handlers of one check or one settings window, removed together.
+// A checker that goes first removes them (its flows may still be held by their callers).
 class GdprChecker::HandOff {
  public:
   explicit HandOff(GdprChecker& checker) : checker_(checker) {
+    checker_.handOffs_.push_back(this);
     accepted_ = GdprController::PrivacyPolicyAccepted.Add([this] {
       platform::log::Info("COMPLETE");
       Remove();
@@ -38,7 +40,14 @@ class GdprChecker::HandOff {
       checker_.analyticsService_.ShareData(consent);
     });
   }
-  ~HandOff() { Remove(); }
+  ~HandOff() {
+    Remove();
+    if (!detached_) std::erase(checker_.handOffs_, this);
+  }
+  void Detach() {
+    Remove();
+    detached_ = true;
+  }
   HandOff(const HandOff&) = delete;
   HandOff& operator=(const HandOff&) = delete;
 
@@ -50,6 +59,7 @@ class GdprChecker::HandOff {
 
  private:
   GdprChecker& checker_;
+  bool detached_ = false;
   platform::EventToken accepted_;
   platform::EventToken ads_;
   platform::EventToken analytics_;
@@ -58,7 +68,10 @@ class GdprChecker::HandOff {
 GdprChecker::GdprChecker(IAnalyticsService& analyticsService, IAdsAdapter& adsAdapter, GdprRoot& gdprRoot)
     : analyticsService_(analyticsService), adsAdapter_(adsAdapter), gdprRoot_(gdprRoot) {}
 
-GdprChecker::~GdprChecker() { lifetime_.End(); }
+GdprChecker::~GdprChecker() {
+  lifetime_.End();
+  for (HandOff* handOff : handOffs_) handOff->Detach();
+}
 
 platform::tasks::Task<void> GdprChecker::CheckGdprPolicy() {
   source_ = platform::tasks::TaskCompletionSource<bool>();

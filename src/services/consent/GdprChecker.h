@@ -20,6 +20,7 @@
 // CanShowGdpr: GdprRoot.GdprSettingButtonAvailable. The flows still running when the checker goes are
 // dropped. Main thread only.
 #include <memory>
+#include <vector>
 
 #include "platform/core/Lifetime.h"
 #include "platform/di/Deps.h"
@@ -56,6 +57,7 @@ class GdprChecker : public IGdprChecker {
   platform::tasks::TaskCompletionSource<bool> source_;
   bool adsHeard_ = false;        // a consent reached the adapter this launch
   bool analyticsHeard_ = false;  // and analytics
+  std::vector<HandOff*> handOffs_;  // the handler groups listening now
   platform::core::Lifetime lifetime_;
 };
 

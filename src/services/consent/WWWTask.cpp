@@ -47,8 +47,7 @@ engine::Routine Request(core::IHttpClient& http, std::string url, std::function<
     pending->result = std::move(result);
   });
   const double deadline = core::GetClock().TimeSinceStart() + WWWTask::kTimeoutSeconds;
-  co_await engine::WaitUntil{
-      [pending, deadline] { return pending->Done() || core::GetClock().TimeSinceStart() >= deadline; }};
+  while (!pending->Done() && core::GetClock().TimeSinceStart() < deadline) co_await engine::WaitFrame{};
   std::optional<core::HttpResult> result;
   {
     std::lock_guard lock(pending->mutex);
