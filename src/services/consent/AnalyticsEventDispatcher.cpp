@@ -39,8 +39,8 @@ std::string AnalyticsEventListener::GetTime() {
   const platform::core::DateTime now = platform::core::GetClock().Now();
   const int offset = platform::core::LocalOffsetMinutes();
   char text[48];
-  std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d.%02d %c%02d:%02d", now.Year(), now.Month(),
-                now.Day(), now.Hour(), now.Minute(), now.Second(), now.Millisecond() / 10, offset < 0 ? '-' : '+',
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d.%02d %c%02d:%02d", now.Year(), now.Month(), now.Day(),
+                now.Hour(), now.Minute(), now.Second(), now.Millisecond() / 10, offset < 0 ? '-' : '+',
                 std::abs(offset) / 60, std::abs(offset) % 60);
   return text;
 }

@@ -31,8 +31,7 @@ class AnalyticsEventDispatcher {
   static inline platform::Event<std::string, std::string, bool, bool> PrivacySettingsSaved;
 
   static void InvokePrivacyPolicyAccepted(const std::string& type) { PrivacyPolicyAccepted.Raise(type); }
-  static void InvokePrivacySettingsSaved(const std::string& type, const std::string& source, bool ads,
-                                         bool analytics) {
+  static void InvokePrivacySettingsSaved(const std::string& type, const std::string& source, bool ads, bool analytics) {
     PrivacySettingsSaved.Raise(type, source, ads, analytics);
   }
 };

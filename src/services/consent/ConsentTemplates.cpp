@@ -34,7 +34,8 @@ constexpr Color kLinkText{0.13f, 0.45f, 0.90f, 1.0f};
 constexpr Color kRule{0.88f, 0.89f, 0.92f, 1.0f};
 constexpr float kPanelWidth = 960.0f;
 constexpr float kContentWidth = 860.0f;
-constexpr glm::vec2 kButtonSize{400.0f, 140.0f};
+constexpr glm::vec2 kButtonSize{420.0f, 140.0f};
+constexpr float kButtonX = 230.0f;  // two buttons side by side, this far from the middle
 constexpr glm::vec2 kTop{0.5f, 1.0f};
 constexpr glm::vec2 kBottom{0.5f, 0.0f};
 constexpr glm::vec2 kCentre{0.5f, 0.5f};
@@ -42,8 +43,7 @@ constexpr glm::vec2 kCentre{0.5f, 0.5f};
 // ---- building blocks -------------------------------------------------------------------------------------
 
 // A rectangle pinned at `anchor` of its parent (the pivot there too), `position` away from it.
-RectTransform& Box(const char* name, engine::Transform& parent, glm::vec2 size, glm::vec2 anchor,
-                   glm::vec2 position) {
+RectTransform& Box(const char* name, engine::Transform& parent, glm::vec2 size, glm::vec2 anchor, glm::vec2 position) {
   RectTransform& rect = widgets::CreateUiObject(name, &parent);
   rect.SetAnchors(anchor, anchor);
   rect.SetPivot(anchor);
@@ -96,7 +96,7 @@ widgets::Button& GlossyButton(const char* name, engine::Transform& parent, glm::
 
 // A button that reads as a link: blue text, no picture (an invisible image takes the taps).
 widgets::Button& TextButton(const char* name, engine::Transform& parent, glm::vec2 position, const char* text) {
-  RectTransform& rect = Box(name, parent, {520, 100}, {0.0f, 1.0f}, position);
+  RectTransform& rect = Box(name, parent, {640, 100}, {0.0f, 1.0f}, position);
   Picture(rect, "", Color(1, 1, 1, 0), true);
   Label(Stretch("Text", rect), std::string("<b>") + text + "</b>", 32, kLinkText, Alignment::MiddleLeft);
   return rect.GetGameObject().AddComponent<widgets::Button>();
@@ -176,8 +176,8 @@ void BuildInterfaceView(engine::GameObject& root) {
   view.acceptPrivacyPolicy = policy.toggle;
   view.privacyPolicyText = policy.text;
   view.openPrivacyPolicy = policy.button;
-  view.learnMoreButton = &GlossyButton("LearnMore", checkMarks, kBottom, {-220, 60}, "button_blue", "Learn more");
-  view.confirmButton = &GlossyButton("Confirm", checkMarks, kBottom, {220, 60}, "button_green", "Confirm");
+  view.learnMoreButton = &GlossyButton("LearnMore", checkMarks, kBottom, {-kButtonX, 60}, "button_blue", "Learn more");
+  view.confirmButton = &GlossyButton("Confirm", checkMarks, kBottom, {kButtonX, 60}, "button_green", "Confirm");
 
   RectTransform& partners = Stretch("PartnersLinks", panel);
   view.partnersLinks = &partners.GetGameObject();
@@ -185,28 +185,28 @@ void BuildInterfaceView(engine::GameObject& root) {
         Alignment::MiddleCenter);
   Label(Box("AdsTitle", partners, {kContentWidth, 70}, kTop, {0, -210}), "<b>Advertising", 40, kDarkText,
         Alignment::MiddleLeft);
-  view.advertisementPartnersLinks = &LinkList("AdsLinks", partners, {0, -290}, {kContentWidth, 300});
-  Label(Box("AnalyticsTitle", partners, {kContentWidth, 70}, kTop, {0, -640}), "<b>Analytics and support", 40,
+  view.advertisementPartnersLinks = &LinkList("AdsLinks", partners, {0, -290}, {kContentWidth, 200});
+  Label(Box("AnalyticsTitle", partners, {kContentWidth, 70}, kTop, {0, -520}), "<b>Analytics and support", 40,
         kDarkText, Alignment::MiddleLeft);
-  view.analyticsAndSupportPartnersLinks = &LinkList("AnalyticsLinks", partners, {0, -720}, {kContentWidth, 520});
+  view.analyticsAndSupportPartnersLinks = &LinkList("AnalyticsLinks", partners, {0, -600}, {kContentWidth, 600});
   view.closePartnersLinks = &GlossyButton("Back", partners, kBottom, {0, 60}, "button_blue", "Back");
   partners.GetGameObject().SetActive(false);
 }
 
 // ---- the privacy settings window -------------------------------------------------------------------------
 
-CustomToggle& SettingsRow(const char* name, engine::Transform& parent, float y, const char* title,
+CustomToggle& SettingsRow(const char* name, engine::Transform& parent, float y, const char* title, float linksHeight,
                           widgets::Text*& links) {
-  RectTransform& row = Box(name, parent, {kContentWidth, 360}, kTop, {0, y});
+  RectTransform& row = Box(name, parent, {kContentWidth, 130 + linksHeight}, kTop, {0, y});
   Label(Box("Title", row, {640, 120}, {0.0f, 1.0f}, {0, 0}), std::string("<b>") + title, 38, kDarkText,
         Alignment::MiddleLeft);
   CustomToggle& toggle = Switch(row, {1.0f, 1.0f}, {0, -10}, true);
-  links = &LinkList("Links", row, {0, -130}, {kContentWidth, 220});
+  links = &LinkList("Links", row, {0, -130}, {kContentWidth, linksHeight});
   return toggle;
 }
 
 void BuildPrivacySettingsWindowView(engine::GameObject& root) {
-  RectTransform& panel = Popup(root, {kPanelWidth, 1440});
+  RectTransform& panel = Popup(root, {kPanelWidth, 1320});
   auto& view = root.AddComponent<PrivacySettingsWindowView>();
   Label(Box("Title", panel, {kContentWidth, 110}, kTop, {0, -60}), "<b>Privacy settings", 56, kDarkText,
         Alignment::MiddleCenter);
@@ -216,13 +216,14 @@ void BuildPrivacySettingsWindowView(engine::GameObject& root) {
         32, kGreyText, Alignment::UpperCenter);
   widgets::Text* adsLinks = nullptr;
   widgets::Text* analyticsLinks = nullptr;
-  view.shareAdvertisementDataToggle = &SettingsRow("AdsRow", panel, -380, "Share advertising data", adsLinks);
+  view.shareAdvertisementDataToggle = &SettingsRow("AdsRow", panel, -380, "Share advertising data", 110, adsLinks);
+  Picture(Box("Rule", panel, {kContentWidth, 3}, kTop, {0, -640}), "", kRule);
   view.shareAnalyticsAndSupportDataToggle =
-      &SettingsRow("AnalyticsRow", panel, -760, "Share analytics and support data", analyticsLinks);
+      &SettingsRow("AnalyticsRow", panel, -670, "Share analytics and support data", 250, analyticsLinks);
   view.adsPartnersLinks = adsLinks;
   view.analyticsPartnersLinks = analyticsLinks;
-  view.backToSettingsButton = &GlossyButton("Back", panel, kBottom, {-220, 60}, "button_blue", "Back");
-  view.saveMyChoicesButton = &GlossyButton("Save", panel, kBottom, {220, 60}, "button_green", "Save my choices");
+  view.backToSettingsButton = &GlossyButton("Back", panel, kBottom, {-kButtonX, 60}, "button_blue", "Back");
+  view.saveMyChoicesButton = &GlossyButton("Save", panel, kBottom, {kButtonX, 60}, "button_green", "Save my choices");
 
   RectTransform& confirmation = Stretch("Confirmation", panel);
   Picture(confirmation, "panel", Color::White(), true);
@@ -230,12 +231,12 @@ void BuildPrivacySettingsWindowView(engine::GameObject& root) {
   Label(Box("Mark", confirmation, {200, 200}, kTop, {0, -120}), "<b>!", 120, Color::White(), Alignment::MiddleCenter);
   Label(Box("Title", confirmation, {kContentWidth, 110}, kTop, {0, -360}), "<b>Are you sure?", 56, kDarkText,
         Alignment::MiddleCenter);
-  Label(Box("Text", confirmation, {kContentWidth, 420}, kTop, {0, -490}),
+  Label(Box("Text", confirmation, {kContentWidth, 360}, kTop, {0, -490}),
         "You are turning sharing off. The game stays free to play, but its offers and rewards may be less "
         "suited to you. You can turn sharing on again here at any time.",
         34, kGreyText, Alignment::UpperCenter);
-  view.backToChoicesButton = &GlossyButton("Back", confirmation, kBottom, {-220, 60}, "button_blue", "Back");
-  view.confirmChangesButton = &GlossyButton("Confirm", confirmation, kBottom, {220, 60}, "button_red", "Confirm");
+  view.backToChoicesButton = &GlossyButton("Back", confirmation, kBottom, {-kButtonX, 60}, "button_blue", "Back");
+  view.confirmChangesButton = &GlossyButton("Confirm", confirmation, kBottom, {kButtonX, 60}, "button_red", "Confirm");
   view.confirmationScreen = &confirmation.GetGameObject();
   confirmation.GetGameObject().SetActive(false);
 }

@@ -55,8 +55,8 @@ class GdprChecker : public IGdprChecker {
   IAdsAdapter& adsAdapter_;
   GdprRoot& gdprRoot_;
   platform::tasks::TaskCompletionSource<bool> source_;
-  bool adsHeard_ = false;        // a consent reached the adapter this launch
-  bool analyticsHeard_ = false;  // and analytics
+  bool adsHeard_ = false;           // a consent reached the adapter this launch
+  bool analyticsHeard_ = false;     // and analytics
   std::vector<HandOff*> handOffs_;  // the handler groups listening now
   platform::core::Lifetime lifetime_;
 };

@@ -28,7 +28,9 @@ struct AgeWord {
   int Age = 0;
   std::string Word;
 
-  static void Describe(platform::json::Members<AgeWord>& m) { m.Field("Age", &AgeWord::Age).Field("Word", &AgeWord::Word); }
+  static void Describe(platform::json::Members<AgeWord>& m) {
+    m.Field("Age", &AgeWord::Age).Field("Word", &AgeWord::Word);
+  }
 };
 
 struct OfflineCountryLimitations {

@@ -42,9 +42,9 @@ void PrivacySettingsWindowController::Initialize() {
 // The switches show the stored choices; their first start announces the same values.
 void PrivacySettingsWindowController::RefreshToggles() {
   PrivacySettingsWindowView& view = *view_;
-  for (auto [toggle, value] : {std::pair{&view.ShareAdvertisementDataToggle(), gdprModel_.ShareAdvertisementData()},
-                               std::pair{&view.ShareAnalyticsAndSupportDataToggle(),
-                                         gdprModel_.ShareAnalyticsAndSupportData()}}) {
+  for (auto [toggle, value] :
+       {std::pair{&view.ShareAdvertisementDataToggle(), gdprModel_.ShareAdvertisementData()},
+        std::pair{&view.ShareAnalyticsAndSupportDataToggle(), gdprModel_.ShareAnalyticsAndSupportData()}}) {
     toggle->isOn = value;
     toggle->SetIsOn(value);
   }

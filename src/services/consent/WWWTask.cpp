@@ -32,9 +32,9 @@ GdprResponse Answer(const std::optional<core::HttpResult>& result) {
     return GdprResponse::Default();
   }
   if (!result->Ok()) {
-    platform::log::Warning("GetRegion failed ({}); the default answer is used",
-                       result->kind == core::HttpResult::Kind::HttpError ? "status " + std::to_string(result->status)
-                                                                        : result->error);
+    platform::log::Warning(
+        "GetRegion failed ({}); the default answer is used",
+        result->kind == core::HttpResult::Kind::HttpError ? "status " + std::to_string(result->status) : result->error);
     return GdprResponse::Default();
   }
   return GdprResponse::FromBody(result->body);

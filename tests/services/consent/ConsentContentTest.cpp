@@ -56,7 +56,8 @@ TEST_F(ShippedLinksTest, EveryShippedPartnerLinkOpensItsOwnAddress) {
   };
   for (const List list : {List{"AdsLinks", &links.AdvertisementPartnersURLs},
                           List{"AnalyticsLinks", &links.AnalyticsAndSupportPartnersURLs}}) {
-    auto* object = widgetstest::Automation::Find(std::string("GdprCanvas/GdprInterfaceView/Panel/PartnersLinks/") + list.label);
+    auto* object =
+        widgetstest::Automation::Find(std::string("GdprCanvas/GdprInterfaceView/Panel/PartnersLinks/") + list.label);
     ASSERT_NE(object, nullptr);
     const auto& label = *object->GetComponent<platform::widgets::Text>();
     const auto corners = label.GetRectTransform().GetScreenCorners();

@@ -10,10 +10,10 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/RichText.h"
 #include "platform/widgets/Text.h"
+#include "services/consent/ConsentTestWorld.h"
 #include "services/consent/CustomToggle.h"
 #include "services/consent/GdprLinksSettings.h"
 #include "services/consent/OfflineCountryLimitations.h"
-#include "services/consent/ConsentTestWorld.h"
 
 namespace {
 
@@ -141,8 +141,8 @@ TEST(OfflineCountryLimitations, TheAgeWordIsTheMatchingEntrysOrTheFirsts) {
     int age;
     const char* word;
   };
-  for (const Case c : {Case{13, "thirteen"}, Case{14, "sixteen"}, Case{16, "sixteen"}, Case{18, "sixteen"},
-                       Case{-5, "sixteen"}})
+  for (const Case c :
+       {Case{13, "thirteen"}, Case{14, "sixteen"}, Case{16, "sixteen"}, Case{18, "sixteen"}, Case{-5, "sixteen"}})
     EXPECT_EQ(words.GetWordFromAge(c.age), c.word) << c.age;
   EXPECT_EQ(words.GetMinAgeByRegion("US"), 13);
   EXPECT_EQ(words.GetMinAgeByRegion("FR"), 0);
@@ -239,7 +239,10 @@ TEST_F(PrivacyWindowTest, EachWayOutSavesOrKeepsTheStoredChoices) {
   const Case cases[] = {
       {"both on: saved at once", {"Save"}, {"ads:true", "analytics:true"}, true, false},
       {"ads off: asks first", {"AdsRow/Toggle", "Save"}, {}, false, true},
-      {"ads off, confirmed", {"AdsRow/Toggle", "Save", "Confirmation/Confirm"}, {"ads:false", "analytics:true"}, true,
+      {"ads off, confirmed",
+       {"AdsRow/Toggle", "Save", "Confirmation/Confirm"},
+       {"ads:false", "analytics:true"},
+       true,
        false},
       {"ads off, back to the choices", {"AdsRow/Toggle", "Save", "Confirmation/Back"}, {}, false, false},
       {"a switch moved, back to the settings", {"AnalyticsRow/Toggle", "Back"}, {}, true, false},
@@ -275,8 +278,7 @@ TEST_F(PrivacyWindowTest, TheWindowIsBuiltOnceAndReopensOnTheStoredChoices) {
   EXPECT_EQ(Automation::Find(window), first) << "the same window again";
   EXPECT_FALSE(Toggle("AdsRow"));
   EXPECT_TRUE(Toggle("AnalyticsRow")) << "closing without a save stored nothing";
-  EXPECT_EQ(first->GetTransform().GetSiblingIndex(),
-            first->GetTransform().Parent()->ChildCount() - 1)
+  EXPECT_EQ(first->GetTransform().GetSiblingIndex(), first->GetTransform().Parent()->ChildCount() - 1)
       << "drawn on top";
 }
 

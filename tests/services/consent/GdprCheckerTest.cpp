@@ -1,8 +1,6 @@
 // The consent check across launches: what each stored state and region answer shows, stores and hands
 // to the ad adapter and analytics (and in which order), the confirmation through the dialog, the privacy
 // settings window's saves, and a check that fails.
-#include "services/consent/GdprChecker.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -13,6 +11,7 @@
 #include "platform/engine/Template.h"
 #include "services/consent/ConsentTemplates.h"
 #include "services/consent/ConsentTestWorld.h"
+#include "services/consent/GdprChecker.h"
 
 namespace {
 
@@ -68,10 +67,22 @@ TEST_F(GdprCheckerTest, EachLaunchStateGivesItsDialogAndHandOff) {
   const auto confirmed = [](int ads, int analytics) { return [ads, analytics] { ConfirmedBefore(ads, analytics); }; };
   const Case cases[] = {
       {"first launch, no dialog for the region", {}, none, 0.5, false, 0, kBothTrue, 1},
-      {"first launch, ccpa from 13", {}, HttpResult::Answer(200, R"({"dialogType": "ccpa", "minAge": 13})"), 0.5, true,
-       13, {}, 1},
-      {"a region type it does not know", {}, HttpResult::Answer(200, R"({"dialogType": "lgpd", "minAge": 18})"), 0.5,
-       true, 18, {}, 1},
+      {"first launch, ccpa from 13",
+       {},
+       HttpResult::Answer(200, R"({"dialogType": "ccpa", "minAge": 13})"),
+       0.5,
+       true,
+       13,
+       {},
+       1},
+      {"a region type it does not know",
+       {},
+       HttpResult::Answer(200, R"({"dialogType": "lgpd", "minAge": 18})"),
+       0.5,
+       true,
+       18,
+       {},
+       1},
       {"no network", {}, HttpResult::Network("refused"), 0.5, true, 16, {}, 1},
       {"an error status", {}, HttpResult::Answer(503, "busy"), 0.5, true, 16, {}, 1},
       {"no answer within 20 s", {}, std::nullopt, 20.5, true, 16, {}, 1},
@@ -79,13 +90,25 @@ TEST_F(GdprCheckerTest, EachLaunchStateGivesItsDialogAndHandOff) {
       {"an array", {}, HttpResult::Answer(200, "[]"), 0.5, true, 16, {}, 1},
       {"a mistyped member", {}, HttpResult::Answer(200, R"({"dialogType": 7})"), 0.5, true, 16, {}, 1},
       {"an empty body", {}, HttpResult::Answer(200, ""), 0.5, true, 16, {}, 1},
-      {"an age out of range", {}, HttpResult::Answer(200, R"({"dialogType": "gdpr", "minAge": 1e12})"), 0.5, true, 16,
-       {}, 1},
+      {"an age out of range",
+       {},
+       HttpResult::Answer(200, R"({"dialogType": "gdpr", "minAge": 1e12})"),
+       0.5,
+       true,
+       16,
+       {},
+       1},
       {"no dialogType", {}, HttpResult::Answer(200, R"({"minAge": 16})"), 0.5, false, 0, kBothTrue, 1},
       {"shown, never confirmed, then none", [] { Prefs().SetInt("DialogShown", 1); }, none, 0.5, false, 0, kBothFalse,
        1},
-      {"shown, never confirmed, a dialog again", [] { Prefs().SetInt("DialogShown", 1); }, std::nullopt, 20.5, true, 16,
-       {}, 1},
+      {"shown, never confirmed, a dialog again",
+       [] { Prefs().SetInt("DialogShown", 1); },
+       std::nullopt,
+       20.5,
+       true,
+       16,
+       {},
+       1},
       {"confirmed: ads off, analytics on", confirmed(0, 1), none, 0.5, false, 0,
        V{"ads ShareData(false)", "ads Initialize", "analytics ShareData(true)"}, 0},
       {"confirmed, edited to a 2", confirmed(2, 1), none, 0.5, false, 0,

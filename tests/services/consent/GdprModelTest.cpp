@@ -1,7 +1,5 @@
 // The stored consent: how edited preferences read, the replay of an accepted policy, and the order of
 // announcing and storing a changed choice.
-#include "services/consent/GdprModel.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -9,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/Preferences.h"
+#include "services/consent/GdprModel.h"
 #include "services/consent/IDataStorage.h"
 #include "support/TestEnvironment.h"
 

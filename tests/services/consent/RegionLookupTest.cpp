@@ -1,8 +1,6 @@
 // The region request over the real HTTP client the consent installer makes, against a loopback server
 // started by the test: a real answer, a body over the 16 KB limit, a server that never answers, and
 // plain http to another machine.
-#include "services/consent/WWWTask.h"
-
 #include <gtest/gtest.h>
 #include <httplib.h>
 
@@ -16,6 +14,7 @@
 #include "platform/core/Http.h"
 #include "platform/engine/EngineFixture.h"
 #include "services/consent/ConsentInstaller.h"
+#include "services/consent/WWWTask.h"
 
 namespace {
 
