@@ -83,6 +83,29 @@ TEST_F(ConsentDialogsTest, ThePolicySwitchLocksAndUnlocksConfirmAndLearnMore) {
   EXPECT_FALSE(check->IsCompleted());
 }
 
+TEST_F(ConsentDialogsTest, TheDialogTakesTouchesBeforeTheScenesUiAndSurvivesASceneChange) {
+  RectTransform& canvas = MakeCanvas("Canvas", 100);  // a scene's UI with a sorting order of its own
+  int clicks = 0;
+  MakeButton("Under", canvas, {0, 0}, {1080, 1920}, clicks);
+  ShowDialog();
+  Automation ui(runtime);
+  const auto corner = ui.TapAt({10, 10});  // the scene's button is under the whole screen
+  EXPECT_EQ(corner.hitPath, "GdprCanvas/GdprInterfaceView/Dim");
+  EXPECT_EQ(clicks, 0);
+
+  world.Scenes().Register("Other", [](platform::engine::SceneSetup&) {});
+  world.Scenes().LoadScene("Other");
+  Frames(2);
+  EXPECT_EQ(Automation::Find("Canvas"), nullptr) << "the scene's UI went";
+  ASSERT_NE(Dialog(), nullptr) << "the dialog stays";
+  EXPECT_TRUE(Dialog()->IsPersistent());
+  EXPECT_TRUE(Root().GetGameObject().IsPersistent());
+  ASSERT_TRUE(Tap(Row("PolicyRow", "Toggle")));
+  ASSERT_TRUE(Tap(Path("Confirm")));
+  Frames(2);
+  EXPECT_TRUE(check->IsCompleted());
+}
+
 TEST_F(ConsentDialogsTest, ThePartnersPanelAndThePolicyPageOpenFromTheDialog) {
   ShowDialog();
   const std::string panel = "GdprCanvas/GdprInterfaceView/Panel";
