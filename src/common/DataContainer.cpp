@@ -1,7 +1,5 @@
 #include "common/DataContainer.h"
 
-#include <algorithm>
-
 #include "common/SaveTypes.h"
 #include "platform/core/AtomicFile.h"
 #include "platform/core/DataFolder.h"
@@ -47,8 +45,11 @@ SaveableBase& DataContainer::Find(std::type_index key, const std::string& keyNam
   throw std::logic_error("not found " + keyName + " in container");
 }
 
-bool DataContainer::Contains(std::type_index key) const {
-  return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.key == key; });
+bool DataContainer::Has(std::type_index key) const {
+  for (const Entry& e : entries_) {
+    if (e.key == key) return true;
+  }
+  return false;
 }
 
 void DataContainer::Save() {

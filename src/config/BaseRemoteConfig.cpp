@@ -82,6 +82,7 @@ void BaseRemoteConfig::Initialize() {
   RemoteFieldList fields;
   DescribeRemoteFields(fields);
   propertyMetas_ = fields.Take();
+  OnDefaultsReady();
   UpdateFields(false);
   FetchFromServerAsync(0);
 }
@@ -93,6 +94,7 @@ void BaseRemoteConfig::UpdateFields(bool fromServer) {
     }
   }
   OnUpdatedCalled();
+  platform::log::Info("Remote config updated (from the server: {})", fromServer);
   OnUpdated.Raise(fromServer);
 }
 

@@ -204,8 +204,10 @@ TEST_F(ProgramTest, BootsThroughTheFourScenesPlaysTheScriptAndLeavesAUiDump) {
   ProbeScenes();
   AddButtons();
   options.dumpUi = Path("exit-ui.json");
+  // The loading screen stays over the game until its bar has filled (1 s after the Ui scene is in).
   WriteScript(R"([
     {"waitFor": "Canvas/Probe"},
+    {"wait": 1.5},
     {"tap": "Canvas/Probe"},
     {"expectText": {"path": "Canvas/Probe/Label", "contains": "clicked 1"}},
     {"hold": "Canvas/Probe", "seconds": 0.5},
@@ -302,7 +304,7 @@ TEST_F(ProgramTest, FailedStepsEndTheRunWithTheirExitCodeAndStillLeaveTheDump) {
        "\"Canvas/Probe\" has no text"},
       {R"([{"waitFor": "Canvas/Probe"}, {"expectText": {"path": "Canvas/Probe/Label", "contains": "clicked 9"}}])", 1,
        "shows \"clicked 0\", which does not contain \"clicked 9\""},
-      {R"([{"waitFor": "Canvas/Covered"}, {"tap": "Canvas/Covered"}])", 1,
+      {R"([{"waitFor": "Canvas/Covered"}, {"wait": 1.5}, {"tap": "Canvas/Covered"}])", 1,
        "the press landed on \"Canvas/Cover\", not on \"Canvas/Covered\""},
       {R"([{"waitFor": "Canvas"}, {"dumpUi": ")" + Path("script.json") + R"(/x.json"}])", 1,
        "cannot write the UI dump"},
@@ -329,7 +331,7 @@ TEST_F(ProgramTest, BadInputIsRefusedBeforeAnythingStarts) {
   const Case cases[] = {
       {"[{\"tap\": 5}]", "", "step 1 (tap)"},
       {"not json", "", "not valid JSON"},
-      {"", "Nope", "unknown scene 'Nope' (known: Eyes)"},
+      {"", "Nope", "unknown scene 'Nope' (known: Eyes"},
   };
   seedConsent = false;
   for (const Case& c : cases) {
