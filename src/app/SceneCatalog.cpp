@@ -7,6 +7,7 @@
 #include "common_modules/demo/InputDemo.h"
 #include "common_modules/demo/RateUsDemo.h"
 #include "common_modules/demo/ShopDemo.h"
+#include "common_modules/quests/QuestsDemoScene.h"
 #include "frame/GameScenes.h"
 #include "frame/ProjectInstallers.h"
 #include "frame/ProjectSdks.h"
@@ -100,6 +101,8 @@ SceneCatalog GameCatalog() {
     catalog.AddDemoScene(InputDemo::kTouchScene, [](engine::SceneSetup& s) { InputDemo::Build(s, false); });
     catalog.AddDemoScene(InputDemo::kMouseScene, [](engine::SceneSetup& s) { InputDemo::Build(s, true); });
     catalog.AddDemoScene(RateUsDemo::kSceneName, [](engine::SceneSetup& s) { RateUsDemo::Build(s); });
+    catalog.AddDemoScene(game::common_modules::quests::kQuestsDemoScene,
+                         game::common_modules::quests::BuildQuestsDemoScene);
   }
   return catalog;
 }
