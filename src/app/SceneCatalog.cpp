@@ -12,6 +12,7 @@
 #include "frame/ProjectInstallers.h"
 #include "frame/ProjectSdks.h"
 #include "platform/di/Container.h"
+#include "techart/demo/TechArtDemoScenes.h"
 
 // Sections: SceneCatalog · the game's composition (the run's SDKs for the project installers) · GameCatalog
 
@@ -104,6 +105,8 @@ SceneCatalog GameCatalog() {
     catalog.AddDemoScene(game::common_modules::quests::kQuestsDemoScene,
                          game::common_modules::quests::BuildQuestsDemoScene);
   }
+  // The tech-art library's demo scenes ("techart-batching", ...).
+  for (auto& scene : game::techart::demo::DemoScenes()) catalog.AddDemoScene(scene.name, std::move(scene.builder));
   return catalog;
 }
 
