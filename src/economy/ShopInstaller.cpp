@@ -10,6 +10,7 @@
 #include "economy/ShoppingService.h"
 #include "gameplay/DataController.h"
 #include "platform/di/Container.h"
+#include "services/ads/AdsService.h"
 #include "services/analytics/GameAnalytics.h"
 
 namespace game::economy {

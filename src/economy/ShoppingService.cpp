@@ -1,10 +1,13 @@
 #include "economy/ShoppingService.h"
 
+#include <string>
 #include <utility>
 
 #include "economy/EconomyController.h"
 #include "foundation/DoubleExtension.h"
 #include "platform/core/Log.h"
+#include "services/ads/AdPlacementNames.h"
+#include "services/ads/AdsService.h"
 #include "services/analytics/GameAnalytics.h"
 
 namespace game::economy {
@@ -12,8 +15,9 @@ namespace game::economy {
 namespace log = platform::log;
 using platform::tasks::Task;
 
-ShoppingService::ShoppingService(EconomyController& economyController, services::GameAnalytics& gameAnalytics)
-    : economyController_(economyController), gameAnalytics_(gameAnalytics) {}
+ShoppingService::ShoppingService(EconomyController& economyController, services::GameAnalytics& gameAnalytics,
+                                 services::AdsService& adsService)
+    : economyController_(economyController), gameAnalytics_(gameAnalytics), adsService_(adsService) {}
 
 Task<PurchaseResult> ShoppingService::RequestPurchaseAsync(const BaseProduct& product,
                                                            platform::tasks::CancellationToken) {
@@ -41,16 +45,16 @@ PurchaseResult ShoppingService::BuyForRubies(const LocalForGemsProduct& product)
   const double price = product.CrystalPrice();
   bool paid = false;
   std::exception_ptr failure;
-  economyController_.TryBuyForRuby(
-      price,
-      [&] {
-        paid = true;
-        failure = Grant(product, [&] {
-          gameAnalytics_.TrackGameDecreaseCurrency(services::DecreaseCurrencyItemNames::coins,
-                                                   foundation::DoubleExtension::AbbreviateNumber(price));
-        });
-      },
-      {});
+  economyController_.TryBuyForRuby(price,
+                                   [&] {
+                                     paid = true;
+                                     failure = Grant(product, [&] {
+                                       gameAnalytics_.TrackGameDecreaseCurrency(
+                                           services::DecreaseCurrencyItemNames::coins,
+                                           foundation::DoubleExtension::AbbreviateNumber(price));
+                                     });
+                                   },
+                                   {});
   if (failure) {
     economyController_.UpdateRubyCount(price);
     log::Error("Purchase of {}: the {} rubies were given back", product.Id(), price);
@@ -60,9 +64,11 @@ PurchaseResult ShoppingService::BuyForRubies(const LocalForGemsProduct& product)
 }
 
 Task<PurchaseResult> ShoppingService::BuyForAdvertisement(const BaseProduct& product) {
-  // Until the advertisement service is bound, no rewarded advertisement is ever available.
-  (void)product;
-  co_return PurchaseResult::FromKnownError(kNoRewardAvailable, true);
+  if (!adsService_.RewardedAvailable()) co_return PurchaseResult::FromKnownError(kNoRewardAvailable, true);
+  const bool earned = co_await adsService_.ShowRewardedAwaitable(std::string(services::RewardPlacements::ShopIncomeX5));
+  if (!earned) co_return PurchaseResult::FromKnownError(kRewardCancelled, false);
+  if (std::exception_ptr failure = Grant(product)) co_return PurchaseResult::FromException(failure);
+  co_return PurchaseResult::FromSuccess();
 }
 
 std::exception_ptr ShoppingService::Grant(const BaseProduct& product, const std::function<void()>& before) {

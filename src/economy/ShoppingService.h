@@ -8,9 +8,10 @@
 //     the price is at most the rubies held (else it raises NotEnoughCrystals). On payment:
 //     "game_decrease_currency" (item "coins", the price as a money text), then the grant; the result is
 //     success. Short: "Not enough gems!" (not shown), nothing changed. Completes without waiting.
-//   - Rewarded: no rewarded advertisement available: "No reward available! Please try later." (shown).
-//     Otherwise the advertisement is awaited; earned: the grant, success; not earned: "Reward
-//     cancelled by user, or unknown error." (not shown), nothing granted.
+//   - Rewarded: no rewarded advertisement available (AdsService::RewardedAvailable without a
+//     placement): "No reward available! Please try later." (shown). Otherwise the advertisement at
+//     "shop_incomex5" is awaited; earned: the grant, success; not earned (closed early, failed, refused
+//     for the placement): "Reward cancelled by user, or unknown error." (not shown), nothing granted.
 //   - A grant (or the report before it) that throws after the rubies were taken gives them back;
 //     that, and an error of the advertisement service or of a grant, is logged and answers
 //     FromException.
@@ -29,8 +30,9 @@
 #include "platform/tasks/Task.h"
 
 namespace game::services {
+class AdsService;
 class GameAnalytics;
-}
+}  // namespace game::services
 
 namespace game::economy {
 
@@ -42,8 +44,9 @@ class ShoppingService {
   static constexpr const char* kNoRewardAvailable = "No reward available! Please try later.";
   static constexpr const char* kRewardCancelled = "Reward cancelled by user, or unknown error.";
 
-  using Deps = platform::di::Deps<EconomyController&, services::GameAnalytics&>;
-  ShoppingService(EconomyController& economyController, services::GameAnalytics& gameAnalytics);
+  using Deps = platform::di::Deps<EconomyController&, services::GameAnalytics&, services::AdsService&>;
+  ShoppingService(EconomyController& economyController, services::GameAnalytics& gameAnalytics,
+                  services::AdsService& adsService);
 
   platform::tasks::Task<PurchaseResult> RequestPurchaseAsync(const BaseProduct& product,
                                                              platform::tasks::CancellationToken token = {});
@@ -57,6 +60,7 @@ class ShoppingService {
 
   EconomyController& economyController_;
   services::GameAnalytics& gameAnalytics_;
+  services::AdsService& adsService_;
   platform::core::Lifetime lifetime_;
 };
 

@@ -1,7 +1,8 @@
 // The shop and the coin-flight reward in the game as GameCatalog composes it, run headless and
 // in-process. A probe of the "Ui" scene (the shop window and the reward popups are not there yet)
-// buys every product of the catalogue and then flies a reward from a stand-in popup to a stand-in
-// counter, pressing a button of its own every other frame while the icons fly.
+// buys every product of the catalogue, the rewarded one through the simulated advertisement (which
+// ends by itself, rewarded, in headless runs), and then flies a reward from a stand-in popup to a
+// stand-in counter, pressing a button of its own every other frame while the icons fly.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -30,6 +31,8 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/Raycast.h"
 #include "platform/widgets/RectTransform.h"
+#include "services/ads/AdsService.h"
+#include "support/ConsentSeed.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -76,6 +79,7 @@ class ShopProbe : public platform::di::IInitializable, public platform::di::ITic
         command_(c.Resolve<CollectMoneyCommand>()),
         profile_(c.Resolve<game::common::BaseUserProfileModel>()),
         data_(c.Resolve<game::gameplay::DataController>()),
+        ads_(c.Resolve<game::services::AdsService>()),
         lock_(c.Resolve<widgets::Canvas>("UIRaycastLock")),
         stage_(stage),
         notes_(notes) {}
@@ -117,7 +121,8 @@ class ShopProbe : public platform::di::IInitializable, public platform::di::ITic
 
  private:
   platform::tasks::Task<> Run() {
-    co_await platform::tasks::Delay(500);
+    // As the shop window's offer would, wait until the simulated SDK has a rewarded video.
+    co_await platform::tasks::WaitUntil([this] { return ads_.RewardedAvailable(); });
     profile_.TryUpdateWallet("ruby", 1000);
     for (const auto& product : catalogue_.GetAll()) {
       const double coins = profile_.GetCurrencyCount("coins");
@@ -158,6 +163,7 @@ class ShopProbe : public platform::di::IInitializable, public platform::di::ITic
   CollectMoneyCommand& command_;
   game::common::BaseUserProfileModel& profile_;
   game::gameplay::DataController& data_;
+  game::services::AdsService& ads_;
   widgets::Canvas& lock_;
   Stage& stage_;
   Notes& notes_;
@@ -201,7 +207,8 @@ class ShopAndCoinFlightTest : public ::testing::Test {
   ShopAndCoinFlightTest() {
     options.headless = true;
     options.dataDir = (dir.Path() / "data").string();
-    options.seconds = 8.0;
+    options.seconds = 20.0;  // the simulated rewarded video runs 10 s
+    testsupport::SeedConfirmedConsent(dir.Path() / "data");
   }
 
   void Run() {
@@ -225,17 +232,21 @@ class ShopAndCoinFlightTest : public ::testing::Test {
 }  // namespace
 
 // Every product of the shipped catalogue is bought: the ruby ones with rubies, the rewarded one
-// through the simulated advertisement; each grant is in the wallet or the bonus queue.
+// through the simulated advertisement; the packs pay their hours of the new player's 1 coin a second,
+// the multipliers join the bonus queue.
 TEST_F(ShopAndCoinFlightTest, EveryDefaultProductCanBeBought) {
   Run();
   ASSERT_EQ(notes.purchases.size(), 6u);
+  const double packs[] = {3600, 4 * 3600, 12 * 3600};
   double prices = 0;
-  for (const Purchase& p : notes.purchases) {
+  for (std::size_t i = 0; i < notes.purchases.size(); ++i) {
+    const Purchase& p = notes.purchases[i];
     SCOPED_TRACE(p.id);
     EXPECT_TRUE(p.success) << p.error;
-    const bool pack = p.id.rfind("coins_pack_", 0) == 0;
-    EXPECT_EQ(p.coinsGained > 0, pack);
-    EXPECT_EQ(p.bonusesQueued, pack ? 0u : 1u);
+    if (i < 3) {
+      EXPECT_DOUBLE_EQ(p.coinsGained, packs[i]);
+    }
+    EXPECT_EQ(p.bonusesQueued, i < 3 ? 0u : 1u);
   }
   for (double price : {10.0, 35.0, 90.0, 20.0, 35.0}) prices += price;
   EXPECT_DOUBLE_EQ(notes.rubiesAfterPurchases, 1000.0 - prices) << "the rewarded product costs no rubies";

@@ -4,6 +4,7 @@
 // test gives its own, plus builders of those documents.
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,6 +16,8 @@
 #include "economy/ShopInstaller.h"
 #include "economy/ShoppingService.h"
 #include "platform/json/Readers.h"
+#include "services/ads/AdsService.h"
+#include "services/ads/IAdsAdapter.h"
 
 namespace shoptest {
 
@@ -62,6 +65,49 @@ inline ProductLocalDataList Assets(std::initializer_list<const char*> ids) {
   return list;
 }
 
+// The advertisement SDK as the shop sees it through the service: a rewarded video is available unless
+// the test says otherwise, and a show ends when the test calls End, the way the test set it up.
+class FakeAdsAdapter : public game::services::IAdsAdapter {
+ public:
+  enum class Outcome { RewardThenClose, CloseOnly, Fail };
+  bool rewardedAvailable = true;
+  bool throwOnAvailability = false;
+  Outcome outcome = Outcome::RewardThenClose;
+  int shows = 0;
+
+  void Initialize() override {}
+  void ShareData(bool) override {}
+  bool IsInterstitialReady() const override { return false; }
+  bool IsRewardedAvailable() const override {
+    if (throwOnAvailability) throw std::runtime_error("the ad SDK broke");
+    return rewardedAvailable;
+  }
+  void ShowInterstitial() override {}
+  void ShowRewarded() override { ++shows; }
+  void LoadInterstitial() override {}
+  void HideBanner() override {}
+  void DestroyBanner() override {}
+  void ShowBanner() override {}
+  void LoadBanner(game::services::BannerSize, int) override {}
+
+  // The running show ends.
+  void End() {
+    RewardedStartEvent.Raise();
+    switch (outcome) {
+      case Outcome::RewardThenClose:
+        RewardedRewardedEvent.Raise();
+        RewardedCloseEvent.Raise();
+        break;
+      case Outcome::CloseOnly:
+        RewardedCloseEvent.Raise();
+        break;
+      case Outcome::Fail:
+        RewardedFailedEvent.Raise("no fill");
+        break;
+    }
+  }
+};
+
 // The economy rig with the shop on it, started.
 class ShopLaunch {
  public:
@@ -71,7 +117,9 @@ class ShopLaunch {
       : game(env, {}, documents ? documents->AssetPatch() : std::string()),
         purchases(*game.data, *game.economy, game.profile),
         catalogue(assets, game.remote, purchases),
-        shop(*game.economy, *game.analytics) {
+        ads(adapter, game.remote, *game.analytics),
+        shop(*game.economy, *game.analytics, ads) {
+    ads.Initialize();
     game.Start();
     catalogue.Initialize();
   }
@@ -96,6 +144,8 @@ class ShopLaunch {
   economytest::EconomyLaunch game;
   game::economy::PurchaseController purchases;
   game::economy::ProductsDataProvider catalogue;
+  FakeAdsAdapter adapter;
+  game::services::AdsService ads;
   game::economy::ShoppingService shop;
 };
 

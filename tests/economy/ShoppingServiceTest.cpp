@@ -49,6 +49,28 @@ Documents SmallShop() {
   return docs;
 }
 
+// A product whose grant throws.
+class ThrowingProduct : public game::economy::LocalForGemsProduct {
+ public:
+  ThrowingProduct(game::economy::PurchaseController& purchases, bool& called, bool rewarded = false)
+      : LocalForGemsProduct({"Broken", "broken"}, purchases, Remote()), called_(called), rewarded_(rewarded) {}
+  bool IsRewarded() const override { return rewarded_; }
+  void ProcessPurchase() const override {
+    called_ = true;
+    throw std::runtime_error("the grant broke");
+  }
+
+ private:
+  static game::config::LocalForGemsProductRD Remote() {
+    game::config::LocalForGemsProductRD rd;
+    rd.Id = "broken";
+    rd.CrystalPrice = 7;
+    return rd;
+  }
+  bool& called_;
+  bool rewarded_;
+};
+
 // The ruby price is paid when the rubies cover it (equal is enough); the product then grants itself
 // and the payment is reported. Short, nothing changes, the economy raises NotEnoughCrystals and the
 // result says "Not enough gems!" (not for the player's eyes).
@@ -165,28 +187,8 @@ TEST(ShoppingService, EveryGrantIsSavedAtOnce) {
   EXPECT_NE(queue.dump().find("1800"), std::string::npos) << queue.dump();
 }
 
-// A product whose grant throws: the rubies it took come back, the error is logged and the result is
-// the unknown-error failure, never a thrown error.
-class ThrowingProduct : public game::economy::LocalForGemsProduct {
- public:
-  ThrowingProduct(game::economy::PurchaseController& purchases, bool& called)
-      : LocalForGemsProduct({"Broken", "broken"}, purchases, Remote()), called_(called) {}
-  bool IsRewarded() const override { return false; }
-  void ProcessPurchase() const override {
-    called_ = true;
-    throw std::runtime_error("the grant broke");
-  }
-
- private:
-  static game::config::LocalForGemsProductRD Remote() {
-    game::config::LocalForGemsProductRD rd;
-    rd.Id = "broken";
-    rd.CrystalPrice = 7;
-    return rd;
-  }
-  bool& called_;
-};
-
+// A grant that throws after the rubies were taken: they come back, the error is logged and the result
+// is the unknown-error failure, never a thrown error.
 TEST(ShoppingService, AGrantThatThrowsGivesTheRubiesBack) {
   EconomyEnv env;
   ShopLaunch shop(env);
@@ -202,6 +204,110 @@ TEST(ShoppingService, AGrantThatThrowsGivesTheRubiesBack) {
   EXPECT_FALSE(result.ShowErrorToUser());
   EXPECT_EQ(shop.game.Rubies(), 10.0);
   EXPECT_TRUE(log.Contains("the grant broke", platform::log::Level::Error));
+}
+
+// A rewarded product is paid by watching an advertisement at "shop_incomex5" (its ruby price is not
+// charged): granted only when the reward was earned; nothing is granted while the advertisement runs.
+TEST(ShoppingService, ARewardedProductIsPaidByAWatchedAdvertisement) {
+  using Outcome = shoptest::FakeAdsAdapter::Outcome;
+  struct Case {
+    const char* name;
+    bool available;
+    bool sdkThrows;
+    Outcome outcome;
+    bool grantThrows;
+    bool success;
+    const char* error;
+    bool shown;
+    Queue queue;
+  };
+  const Case cases[] = {
+      {"watched to the end", true, false, Outcome::RewardThenClose, false, true, "", false, {{5, 300}}},
+      {"closed early",
+       true,
+       false,
+       Outcome::CloseOnly,
+       false,
+       false,
+       "Reward cancelled by user, or unknown error.",
+       false,
+       {}},
+      {"the SDK fails",
+       true,
+       false,
+       Outcome::Fail,
+       false,
+       false,
+       "Reward cancelled by user, or unknown error.",
+       false,
+       {}},
+      {"none available",
+       false,
+       false,
+       Outcome::RewardThenClose,
+       false,
+       false,
+       "No reward available! Please try later.",
+       true,
+       {}},
+      {"the advertisement service throws",
+       true,
+       true,
+       Outcome::RewardThenClose,
+       false,
+       false,
+       "Unknown error with purchase. Please try again later",
+       false,
+       {}},
+      {"the grant throws",
+       true,
+       false,
+       Outcome::RewardThenClose,
+       true,
+       false,
+       "Unknown error with purchase. Please try again later",
+       false,
+       {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EconomyEnv env;
+    Documents docs = SmallShop();
+    docs.Multiplier("x5", 40, 5, true).Duration("x5", 300);
+    ShopLaunch shop(env, Assets({"pack", "x2", "x3", "x5"}), &docs);
+    shop.game.economy->UpdateRubyCount(3);
+    int notEnough = 0;
+    shop.game.economy->NotEnoughCrystals.Add([&] { ++notEnough; });
+    shop.adapter.rewardedAvailable = c.available;
+    shop.adapter.throwOnAvailability = c.sdkThrows;
+    shop.adapter.outcome = c.outcome;
+    bool grantCalled = false;
+    const ThrowingProduct broken(shop.purchases, grantCalled, true);
+    const game::economy::BaseProduct& product = c.grantThrows ? broken : shop.Product("x5");
+
+    auto task = shop.shop.RequestPurchaseAsync(product);
+    if (shop.adapter.shows > 0) {
+      EXPECT_FALSE(task.IsCompleted()) << "the advertisement runs";
+      EXPECT_TRUE(GetQueue(shop).empty());
+      shop.adapter.End();
+      env.runtime.RunFrame();
+    }
+    ASSERT_TRUE(task.IsCompletedSuccessfully());
+    const PurchaseResult& result = task.Result();
+    EXPECT_EQ(result.IsSuccess(), c.success);
+    EXPECT_EQ(result.Error(), c.error);
+    EXPECT_EQ(result.ShowErrorToUser(), c.shown);
+    EXPECT_EQ(GetQueue(shop), c.queue);
+    EXPECT_EQ(shop.game.Rubies(), 3.0);
+    EXPECT_EQ(notEnough, 0);
+    EXPECT_EQ(grantCalled, c.grantThrows);
+    const bool asked = c.available && !c.sdkThrows;
+    EXPECT_EQ(shop.adapter.shows, asked ? 1 : 0);
+    const auto taps = shop.game.analyticsService.Named("ad_rewarded_tap");
+    ASSERT_EQ(taps.size(), asked ? 1u : 0u);
+    for (const auto& tap : taps)
+      EXPECT_EQ(platform::core::ParamMap::TextOf(*tap.params.Find("placement")), "shop_incomex5");
+  }
 }
 
 }  // namespace
