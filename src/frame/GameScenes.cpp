@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "economy/ShopInstaller.h"
 #include "frame/ComponentEventsProviderView.h"
 #include "frame/GameSceneInstaller.h"
 #include "frame/LoadingSceneInstaller.h"
@@ -12,6 +13,7 @@
 #include "frame/UiSceneInstaller.h"
 #include "frame/WindowsSystemInstaller.h"
 #include "gameplay/DetailCreationFabric.h"
+#include "gameplay/FlyMoneySetup.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Light.h"
@@ -164,6 +166,10 @@ void BuildGameScene(engine::SceneSetup& s) {
   services::AudioSetup::BuildAudioManager();
   engine::GameObject::Create("ComponentEventsProvider").AddComponent<ComponentEventsProviderView>();
   s.context.AddInstaller(std::make_unique<GameSceneInstaller>(s.scene));
+  s.context.AddInstaller(std::make_unique<economy::ShopInstaller>(
+      LoadSettingsAsset<economy::ShopInstaller::Settings>(economy::ShopInstaller::Settings::kResourceName,
+                                                          economy::ShopInstaller::Settings::kContentPath)
+          .products));
 }
 
 void BuildUiScene(engine::SceneSetup& s) {
@@ -176,9 +182,13 @@ void BuildUiScene(engine::SceneSetup& s) {
   widgets::RectTransform& autoScaleViews = Stretch("AutoScaleViews", root);
   root.GetGameObject().AddComponent<UiSceneController>();
   ui::GameScreenTemplates::Register();
+  gameplay::FlyMoneySetup::RegisterTemplate();
+  auto installer = std::make_unique<UiSceneInstaller>(s.scene);
+  installer->flyMoneyGroup = &gameplay::FlyMoneySetup::BuildPoolGroup();
+  installer->uIRaycastLock = &gameplay::FlyMoneySetup::BuildRaycastLock();
+  s.context.AddInstaller(std::move(installer));
   auto& windowViews = LoadSettingsAsset<ui::WindowsViewContainer>(ui::WindowsViewContainer::kResourceName,
                                                                   ui::WindowsViewContainer::kContentPath);
-  s.context.AddInstaller(std::make_unique<UiSceneInstaller>(s.scene));
   s.context.AddInstaller(std::make_unique<WindowsSystemInstaller>(windowViews, views, autoScaleViews));
 }
 

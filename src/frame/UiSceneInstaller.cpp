@@ -1,10 +1,15 @@
 #include "frame/UiSceneInstaller.h"
 
+#include "common/BaseUserProfileModel.h"
 #include "frame/GeolocationManager.h"
 #include "frame/IAdvertiserIdProvider.h"
 #include "frame/InterimLoadingFinished.h"
 #include "frame/SupportMessenger.h"
 #include "frame/SupportSettings.h"
+#include "gameplay/CollectMoneyAnimationSettings.h"
+#include "gameplay/CollectMoneyCommand.h"
+#include "gameplay/FlyMoney.h"
+#include "gameplay/FlyMoneySetup.h"
 #include "platform/di/Container.h"
 #include "platform/di/SignalBus.h"
 #include "platform/engine/Bindings.h"
@@ -12,11 +17,15 @@
 #include "ui/hud/HudModel.h"
 #include "ui/hud/HudView.h"
 #include "ui/hud/ResourceWidgetDataProvider.h"
+#include "platform/widgets/Canvas.h"
+#include "services/audio/AudioManager.h"
+#include "services/haptics/TapticController.h"
 
 namespace game::frame {
 
 namespace di = platform::di;
 namespace bind = platform::engine::bind;
+namespace widgets = platform::widgets;
 
 void UiSceneInstaller::InstallBindings(di::Container& c) {
   platform::engine::Scene& scene = scene_;
@@ -37,7 +46,13 @@ void UiSceneInstaller::InstallBindings(di::Container& c) {
   c.Bind<ui::HudModel>().AsSingle();
   c.BindInterfacesAndSelfTo<ui::HudController>().AsSingle();
 
-  // fly money: the FlyMoney pool, the canvas "UIRaycastLock", CollectMoneyCommand
+  // fly money
+  if (!flyMoneyGroup || !uIRaycastLock)
+    throw di::Error("UiSceneInstaller: the fly-money group or the raycast lock is not set");
+  c.BindMemoryPool<gameplay::FlyMoneyMemoryPool>(gameplay::FlyMoneySetup::PoolSize)
+      .WithArguments(gameplay::FlyMoneySetup::PoolSettings(*flyMoneyGroup));
+  c.Bind<widgets::Canvas>().WithId(gameplay::FlyMoneySetup::RaycastLockId).FromInstance(*uIRaycastLock);
+  c.BindInterfacesAndSelfTo<gameplay::CollectMoneyCommand>().AsSingle().NonLazy();
 
   // click effect: the ClickEffectView pool, ClickEffectsManager (from the scene)
 }
