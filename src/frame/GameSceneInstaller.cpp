@@ -29,6 +29,7 @@
 #include "platform/sdk/haptics/Haptics.h"
 #include "services/ads/AdsService.h"
 #include "services/ads/InterstitialActivator.h"
+#include "ui/windows/BaseWindowView.h"
 #include "services/analytics/GameAnalytics.h"
 #include "services/analytics/UaAnalyticsController.h"
 #include "services/audio/AudioManager.h"
@@ -97,7 +98,14 @@ void GameSceneInstaller::InstallBindings(di::Container& c) {
   c.BindInterfacesAndSelfTo<services::UaAnalyticsController>().AsSingle().NonLazy();
   // The automatic interstitial; the level flow's FirstLevelStart and the windows' WindowHidden are
   // attached to it by the modules that bring them (InterstitialActivator.h).
-  c.BindInterfacesAndSelfTo<services::InterstitialActivator>().AsSingle().NonLazy();
+  c.BindInterfacesAndSelfTo<services::InterstitialActivator>()
+      .FromMethod([](di::Container& c) {
+        auto activator = c.Instantiate<services::InterstitialActivator>();
+        activator->AttachWindowHidden(ui::BaseWindowView::WindowHidden);
+        return activator;
+      })
+      .AsSingle()
+      .NonLazy();
   // BlockPlacingSettingsModel, HoldButtonListener
 
   // audio

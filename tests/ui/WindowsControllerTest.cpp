@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "UiWorld.h"
+#include "gameplay/DataController.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Template.h"
 #include "platform/widgets/RectTransform.h"
+#include "services/ads/InterstitialActivator.h"
 #include "ui/gamescreen/GameScreenWindowController.h"
 #include "ui/windows/BaseWindowController.h"
 #include "ui/windows/BaseWindowView.h"
@@ -284,6 +286,20 @@ TEST_F(WindowsControllerTest, NewViewsStartHiddenUnderTheirRootFillingIt) {
   Run("modal A");
   EXPECT_EQ(view->GetTransform().GetSiblingIndex(),
             static_cast<int>(view->GetTransform().Parent()->Children().size()) - 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WindowsControllerTest, EveryHiddenWindowIsAChanceForTheAutomaticInterstitial) {
+  auto& activator = u.w.SceneContext("Game")->GetContainer().Resolve<game::services::InterstitialActivator>();
+  u.Get<game::gameplay::DataController>().PlayerData().economyData.levelupNumber = 2;
+  u.Frames(activator.RemoteInterval() + 1.0);
+  Run("modal A");
+  ASSERT_GT(activator.CurrentTime(), static_cast<float>(activator.RemoteInterval()));
+  Run("hideModal");
+  EXPECT_LT(activator.CurrentTime(), 1.0f) << "the hide asked for an interstitial and restarted the count";
 }
 
 }  // namespace
