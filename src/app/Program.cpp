@@ -12,6 +12,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Preferences.h"
 #include "platform/core/UrlOpener.h"
+#include "platform/core/WorkInFlight.h"
 #include "platform/di/Context.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Runtime.h"
@@ -84,6 +85,9 @@ class Run {
       : o_(options), catalog_(catalog), script_(std::move(script)) {}
 
   RunResult Execute(const FrontendFactory& openWindow) {
+    // Headless, simulated time waits for the real work the game started (WorkInFlight.h): every
+    // frame, the automation's own ones included, settles it before its clock advances.
+    core::ScopedWorkMode workMode(o_.headless ? core::WorkInFlight::Mode::Settled : core::WorkInFlight::Mode::Free);
     engine::World world;
     engine::Runtime runtime(world);
     platform::widgets::EventSystem events(&runtime);

@@ -1,14 +1,13 @@
 #include "app/Sdks.h"
 
-#include <chrono>
-
 namespace app {
 namespace {
 
 platform::sdk::BackendSdkSettings BackendSettings(const Options& options) {
   platform::sdk::BackendSdkSettings settings;
   settings.source = options.remoteConfig;
-  if (options.headless) settings.readinessDelay = std::chrono::milliseconds(0);
+  // Headless, the stand-in's latency passes as simulated time, like every other simulated delay.
+  settings.readinessDelayOnGameClock = options.headless;
   return settings;
 }
 

@@ -7,8 +7,9 @@
 //              in <data folder>/backend for the next run.
 //   analytics  the SDKs of the five analytics networks, writing <data folder>/analytics/<network>.jsonl.
 //   haptics    the haptic engine; the desktop writes every pulse to the log.
-// Headless, the backend's readiness check answers without its delay: that delay is real time, and a
-// run of simulated time covers many seconds of play in it.
+// Headless, the backend's readiness delay passes on the game clock, as simulated time; the check itself
+// and the remote configuration's read are real work in flight that the run waits for
+// (platform/core/WorkInFlight.h).
 #include "app/Options.h"
 #include "platform/sdk/analytics/AnalyticsSdks.h"
 #include "platform/sdk/backend/BackendSdk.h"

@@ -20,6 +20,7 @@
 #include "gameplay/DataController.h"
 #include "gameplay/DetailCreationFabric.h"
 #include "gameplay/input/MobilePlayerInput.h"
+#include "platform/core/Clock.h"
 #include "platform/core/DataFolder.h"
 #include "platform/core/Log.h"
 #include "platform/di/Container.h"
@@ -67,8 +68,9 @@ bool Has(const std::vector<std::string>& names, const std::string& name) {
 struct Notes {
   double offlineMaxAtStart = -1;                   // GameRemoteConfig.maxOfflineSecCount at start
   std::vector<double> offlineMaxFromServer;        // the same at each update after a fetch
+  std::vector<std::int64_t> updateFrames;          // the frame of each update after a fetch
   int requeryAttempts = 0;                         // the designer's number of fetch attempts
-  bool backendReady = false;                       // the backend answered before the first frame
+  bool backendReady = false;                       // the backend had answered by the quit
   std::vector<std::pair<std::string, int>> saved;  // per application event: PlayerData.level in the file
 };
 
@@ -91,12 +93,6 @@ class Probe : public platform::di::IInitializable {
     notes_.offlineMaxAtStart = config_.maxOfflineSecCount;
     notes_.requeryAttempts = config_.requeryAttemptsCount;
     config_.OnUpdated.Add(this, &Probe::OnUpdated);
-    // The backend's readiness answers on its worker thread, in real time; wait for it here so that
-    // the run's simulated seconds do not race it.
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!backend_.IsBackendInitialized() && std::chrono::steady_clock::now() < giveUp)
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    notes_.backendReady = backend_.IsBackendInitialized();
     auto& app = platform::engine::GetApplication();
     app.FocusChanged.Add(this, &Probe::OnFocus);
     app.PauseChanged.Add(this, &Probe::OnPause);
@@ -106,11 +102,16 @@ class Probe : public platform::di::IInitializable {
 
  private:
   void OnUpdated(bool fromServer) {
-    if (fromServer) notes_.offlineMaxFromServer.push_back(config_.maxOfflineSecCount);
+    if (!fromServer) return;
+    notes_.offlineMaxFromServer.push_back(config_.maxOfflineSecCount);
+    notes_.updateFrames.push_back(platform::core::GetClock().FrameCount());
   }
   void OnFocus(bool focus) { Note(focus ? "focus:true" : "focus:false"); }
   void OnPause(bool paused) { Note(paused ? "pause:true" : "pause:false"); }
-  void OnQuit() { Note("quit"); }
+  void OnQuit() {
+    notes_.backendReady = backend_.IsBackendInitialized();
+    Note("quit");
+  }
   void Note(std::string event) {
     const json file = ReadJson(platform::core::SavesFolder() / "PlayerData.sav");
     notes_.saved.emplace_back(std::move(event), file.is_object() ? file.value("level", -1) : -1);
@@ -277,6 +278,12 @@ TEST_F(GameCatalogTest, AServedConfigurationIsAppliedAndKeptForTheNextRun) {
   EXPECT_TRUE(log.Contains("Remote config updated (from the server: true)"));
   EXPECT_TRUE(fs::exists(Data() / "backend" / "remote_config.json"));
 
+  // A first start applies it at the same frame every time, however long the read took in real time.
+  for (int i = 0; i < 3; ++i) {
+    fs::remove_all(Data());
+    EXPECT_EQ(Run().updateFrames, first.updateFrames) << "run " << i + 2;
+  }
+
   // Without a source the values activated last time are there from the start.
   options.remoteConfig.clear();
   const Notes second = Run();
@@ -289,12 +296,11 @@ TEST_F(GameCatalogTest, WithoutAReachableSourceTheGameRunsOnItsDefaults) {
     const char* name;
     bool source;
     bool offline;
-    const char* failure;  // what each failed fetch logs
-    bool retried;         // online, every attempt is made at once
+    const char* failure;  // what a failed fetch logs, once however often it is tried
   };
   const Case cases[] = {
-      {"no source", false, false, "no source configured", true},
-      {"offline", true, true, "the network is not reachable", false},
+      {"no source", false, false, "no source configured"},
+      {"offline", true, true, "the network is not reachable"},
   };
   const fs::path served = WriteFile("remote.json", R"({"offline_max_seconds": 123})");
   for (const Case& c : cases) {
@@ -306,8 +312,7 @@ TEST_F(GameCatalogTest, WithoutAReachableSourceTheGameRunsOnItsDefaults) {
     EXPECT_NE(notes.offlineMaxAtStart, 123.0) << c.name;
     EXPECT_TRUE(notes.offlineMaxFromServer.empty()) << c.name;
     EXPECT_FALSE(fs::exists(Data() / "backend" / "remote_config.json")) << c.name;
-    // Offline the chain waits between checks of the network instead of fetching again.
-    EXPECT_EQ(LinesContaining(c.failure), c.retried ? notes.requeryAttempts : 1) << c.name;
+    EXPECT_EQ(LinesContaining(c.failure), 1) << c.name;
   }
 }
 
