@@ -15,6 +15,7 @@
 
 #include "app/Program.h"
 #include "app/SceneCatalog.h"
+#include "common/DataContainer.h"
 #include "config/GameRemoteConfig.h"
 #include "foundation/FPSProvider.h"
 #include "gameplay/DataController.h"
@@ -79,8 +80,9 @@ struct Notes {
 // the next save shows.
 class Probe : public platform::di::IInitializable {
  public:
-  Probe(GameRemoteConfig& config, BackendService& backend, DataController& data, Notes& notes)
-      : config_(config), backend_(backend), data_(data), notes_(notes) {}
+  Probe(GameRemoteConfig& config, BackendService& backend, DataController& data,
+        game::common::DataContainer& container, Notes& notes)
+      : config_(config), backend_(backend), data_(data), container_(container), notes_(notes) {}
   ~Probe() override {
     auto& app = platform::engine::GetApplication();
     app.FocusChanged.Remove(this, &Probe::OnFocus);
@@ -113,6 +115,7 @@ class Probe : public platform::di::IInitializable {
     Note("quit");
   }
   void Note(std::string event) {
+    container_.WaitForWrites();  // the file as the save just made leaves it
     const json file = ReadJson(platform::core::SavesFolder() / "PlayerData.sav");
     notes_.saved.emplace_back(std::move(event), file.is_object() ? file.value("level", -1) : -1);
     data_.PlayerData().level = ++level_;
@@ -121,6 +124,7 @@ class Probe : public platform::di::IInitializable {
   GameRemoteConfig& config_;
   BackendService& backend_;
   DataController& data_;
+  game::common::DataContainer& container_;
   Notes& notes_;
   int level_ = 0;
 };
@@ -132,7 +136,7 @@ class ProbeInstaller : public platform::di::Installer {
     c.BindInterfacesAndSelfTo<Probe>()
         .FromMethod([this](platform::di::Container& c) {
           return std::make_unique<Probe>(c.Resolve<GameRemoteConfig>(), c.Resolve<BackendService>(),
-                                         c.Resolve<DataController>(), notes_);
+                                         c.Resolve<DataController>(), c.Resolve<game::common::DataContainer>(), notes_);
         })
         .AsSingle()
         .NonLazy();
