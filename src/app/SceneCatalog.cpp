@@ -4,6 +4,7 @@
 
 #include "app/AppShellStandIn.h"
 #include "app/BootFlow.h"
+#include "app/DemoScenes.h"
 #include "app/Sdks.h"
 #include "common/DataContainer.h"
 #include "common/SaveSystemInstaller.h"
@@ -244,6 +245,7 @@ SceneCatalog GameCatalog() {
   AddBootFlow(catalog);
   AddProjectServices(catalog);
   AddGameScene(catalog);
+  AddDemoScenes(catalog);
   return catalog;
 }
 

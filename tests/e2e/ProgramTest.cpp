@@ -323,7 +323,7 @@ TEST_F(ProgramTest, BadInputIsRefusedBeforeAnythingStarts) {
   const Case cases[] = {
       {"[{\"tap\": 5}]", "", "step 1 (tap)"},
       {"not json", "", "not valid JSON"},
-      {"", "Nope", "unknown scene 'Nope' (known: Eyes)"},
+      {"", "Nope", "unknown scene 'Nope' (known: Eyes, model:Car"},
   };
   for (const Case& c : cases) {
     options.script.clear();
