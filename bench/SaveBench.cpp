@@ -2,8 +2,9 @@
 // the analytics record and a player record with 10 models of 10 block types each, a bonus queue and a
 // quest chain. Serialization alone (what the game pays on the main thread before any disk work) and a
 // whole save with its atomic writes (temporary file, fsync, rename, fsync of the folder; on the
-// container's writer thread, waited for), reported apart. The files go to a folder under the working directory (set MORVELL_BENCH_DIR to choose another
-// disk); fsync costs depend on it.
+// container's writer thread, waited for), reported apart. The files go to a folder under the working
+// directory (set MORVELL_BENCH_DIR to choose another disk); fsync costs depend on it.
+//
 // BM_Frame is what the main thread pays for one frame of a small headless world (1,000 objects, a
 // tenth of them turning), ordinary (argument 0) or with an autosave in it (argument 1), as the
 // progress service saves every 30 s and at every focus loss: the hitch a player sees.

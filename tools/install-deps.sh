@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs. Idempotent: when everything is present it only
-# queries dpkg and returns at once. Uses apt-get as root, or through sudo otherwise.
+# Installs the Debian packages the build needs that are missing: only those, without the packages
+# they merely recommend, and never by upgrading a package that is already installed. When everything
+# is present it only queries dpkg and returns at once. Quiet unless it fails: apt's output goes to a
+# log that is shown only on failure. Uses apt-get as root, or through sudo otherwise.
 set -euo pipefail
 
 packages=(
@@ -19,7 +21,6 @@ for p in "${packages[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
-echo "Installing missing packages: ${missing[*]}"
 if [ "$(id -u)" -eq 0 ]; then
   sudo=()
 elif command -v sudo >/dev/null 2>&1; then
@@ -28,6 +29,30 @@ else
   echo "error: missing packages (${missing[*]}) and no root rights or sudo to install them" >&2
   exit 1
 fi
+
+log=$(mktemp)
+trap 'rm -f "$log" "$log.plan"' EXIT
+fail() {
+  echo "error: $1" >&2
+  if [ -s "$log" ]; then sed 's/^/  /' "$log" >&2; fi
+  exit 1
+}
+# What a simulated install of the missing packages would upgrade: apt lists an upgrade as
+# "Inst <name> [<installed version>] (<new version> ...)", a new package without the brackets.
+simulate() { apt-get -s install --no-install-recommends "${missing[@]}" >"$log.plan" 2>>"$log"; }
+upgrades() { sed -n 's/^Inst \([^ ]*\) \[.*/\1/p' "$log.plan" | tr '\n' ' '; }
+
+echo "Installing the missing packages: ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -qq
-"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# The package lists already on the machine come first: their versions fit what is installed. They are
+# refreshed only when they lack a package or would need an upgrade.
+if ! simulate || [ -n "$(upgrades)" ]; then
+  "${sudo[@]}" apt-get update -qq >>"$log" 2>&1 || fail "apt-get update failed"
+  simulate || fail "these packages cannot be installed: ${missing[*]}"
+fi
+upgraded=$(upgrades)
+if [ -n "$upgraded" ]; then
+  fail "installing ${missing[*]} would upgrade packages that are installed (${upgraded% }); nothing was changed. Upgrade the system first, or install them yourself: sudo apt-get install --no-install-recommends ${missing[*]}"
+fi
+"${sudo[@]}" apt-get install -y -qq --no-install-recommends --no-upgrade "${missing[@]}" >>"$log" 2>&1 ||
+  fail "installing ${missing[*]} failed"

@@ -9,10 +9,9 @@
 //                   game's sky and sun. One scene per model ("model:Castle"), so every model can be
 //                   looked at. The model loads as the game loads it (on a worker; a model that does not
 //                   load is logged and the scene stays empty).
+#include <glm/vec3.hpp>
 #include <memory>
 #include <string>
-
-#include <glm/vec3.hpp>
 
 #include "platform/engine/Color.h"
 

@@ -64,12 +64,16 @@ std::optional<RunResult> TakeDataFolder(const std::filesystem::path& data, std::
                             (locked.holder ? " (process " + std::to_string(*locked.holder) + ")" : std::string()) +
                             "; one game at a time can use a data folder"};
   }
-  if (!locked.lock) return RunResult{1, "the data folder " + data.string() + " cannot be written (" + locked.error + ")"};
+  if (!locked.lock)
+    return RunResult{1, "the data folder " + data.string() + " cannot be written (" + locked.error + ")"};
   // The saves need room for a file, not only for the lock's few bytes.
   const std::filesystem::path probe = core::SavesFolder() / ".write-check";
   const core::FileResult written = core::AtomicFile::Write(probe, std::string(4096, '\n'));
   std::filesystem::remove(probe, ec);
-  if (!written) return RunResult{1, "the data folder " + data.string() + " cannot be written (" + written.error + ")"};
+  if (!written) {
+    locked.lock->RemoveIfCreated();
+    return RunResult{1, "the data folder " + data.string() + " cannot be written (" + written.error + ")"};
+  }
   lock = std::move(locked.lock);
   return std::nullopt;
 }

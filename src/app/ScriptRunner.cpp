@@ -28,9 +28,9 @@ bool OnScreen(glm::vec2 p) {
          p.y < static_cast<float>(input.ScreenHeight());
 }
 
-std::string PointText(glm::vec2 p) {
+std::string OffScreen(glm::vec2 p) {
   const auto& input = engine::GetInput();
-  return fmt::format("[{:g}, {:g}]", p.x, p.y) + fmt::format(" (the screen is {}x{})", input.ScreenWidth(), input.ScreenHeight());
+  return fmt::format("[{:g}, {:g}] is outside the screen ({}x{})", p.x, p.y, input.ScreenWidth(), input.ScreenHeight());
 }
 
 }  // namespace
@@ -89,14 +89,14 @@ void ScriptRunner::Begin(const ScriptStep& step) {
       gesture(automation_.Tap(step.path), step.path);
       break;
     case Kind::TapAt:
-      if (!OnScreen(step.from)) return Fail(step, 2, PointText(step.from) + " is outside the screen");
+      if (!OnScreen(step.from)) return Fail(step, 2, OffScreen(step.from));
       gesture(automation_.TapAt(step.from), "");
       break;
     case Kind::Hold:
       gesture(automation_.Hold(step.path, static_cast<float>(step.seconds)), step.path);
       break;
     case Kind::Swipe:
-      if (!OnScreen(step.from)) return Fail(step, 2, "the start " + PointText(step.from) + " is outside the screen");
+      if (!OnScreen(step.from)) return Fail(step, 2, "the start " + OffScreen(step.from));
       gesture(automation_.Swipe(step.from, step.to, static_cast<float>(step.seconds)), "");
       break;
     case Kind::Wait:

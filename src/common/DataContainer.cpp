@@ -22,7 +22,9 @@ std::string ShortClassName(const SaveableBase& record) {
 DataContainer::DataContainer() : DataContainer(platform::core::SavesFolder(), SaveTypes()) {}
 
 DataContainer::DataContainer(fs::path saveLocation, const platform::json::TypeRegistry& types)
-    : saveLocation_(std::move(saveLocation)), types_(types), writer_([](const fs::path& file, const std::string& error) {
+    : saveLocation_(std::move(saveLocation)),
+      types_(types),
+      writer_([](const fs::path& file, const std::string& error) {
         log::Error("Save file {} could not be written: {}", file.string(), error);
       }) {}
 

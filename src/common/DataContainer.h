@@ -92,7 +92,7 @@ class DataContainer {
 
   std::filesystem::path saveLocation_;
   const platform::json::TypeRegistry& types_;
-  std::vector<Entry> entries_;  // registration order
+  std::vector<Entry> entries_;               // registration order
   platform::core::BackgroundWriter writer_;  // last: it finishes its writes first when the container ends
 };
 

@@ -80,8 +80,8 @@ struct Notes {
 // the next save shows.
 class Probe : public platform::di::IInitializable {
  public:
-  Probe(GameRemoteConfig& config, BackendService& backend, DataController& data,
-        game::common::DataContainer& container, Notes& notes)
+  Probe(GameRemoteConfig& config, BackendService& backend, DataController& data, game::common::DataContainer& container,
+        Notes& notes)
       : config_(config), backend_(backend), data_(data), container_(container), notes_(notes) {}
   ~Probe() override {
     auto& app = platform::engine::GetApplication();

@@ -81,8 +81,13 @@ FolderLock::Result FolderLock::Acquire(const std::filesystem::path& folder) {
   if (::ftruncate(fd, 0) != 0) return cannot("cannot write " + file.string(), abandon(errno));
   if (!WriteAll(fd, pid)) return cannot("cannot write " + file.string(), abandon(errno));
   if (::fsync(fd) != 0) return cannot("cannot write " + file.string(), abandon(errno));
-  result.lock.reset(new FolderLock(fd, file));
+  result.lock.reset(new FolderLock(fd, file, created));
   return result;
+}
+
+void FolderLock::RemoveIfCreated() {
+  if (created_) ::unlink(file_.c_str());
+  created_ = false;
 }
 
 FolderLock::~FolderLock() {

@@ -37,11 +37,14 @@ class FolderLock {
   FolderLock& operator=(const FolderLock&) = delete;
 
   const std::filesystem::path& File() const { return file_; }
+  // Removes the lock file when this lock created it (a start given up later), still holding the lock.
+  void RemoveIfCreated();
 
  private:
-  FolderLock(int fd, std::filesystem::path file) : fd_(fd), file_(std::move(file)) {}
+  FolderLock(int fd, std::filesystem::path file, bool created) : fd_(fd), file_(std::move(file)), created_(created) {}
   int fd_;
   std::filesystem::path file_;
+  bool created_;
 };
 
 }  // namespace platform::core

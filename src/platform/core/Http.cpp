@@ -1,24 +1,22 @@
 #include "platform/core/Http.h"
 
-#include <httplib.h>
-
-#include <algorithm>
-#include <atomic>
-#include <cctype>
-#include <charconv>
-#include <condition_variable>
-#include <optional>
-#include <thread>
-#include <unordered_set>
-
 #include <fcntl.h>
+#include <httplib.h>
 #include <netdb.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
+#include <cctype>
 #include <cerrno>
+#include <charconv>
+#include <condition_variable>
 #include <cstring>
+#include <optional>
+#include <thread>
+#include <unordered_set>
 
 #include "platform/core/AppInfo.h"
 #include "platform/core/Guard.h"
@@ -181,7 +179,9 @@ namespace {
 using Request = HttpClient::Shared::Request;
 
 // "20 s", "0.3 s": a time-out as people read it.
-std::string Seconds(std::chrono::milliseconds t) { return fmt::format("{:g} s", static_cast<double>(t.count()) / 1000.0); }
+std::string Seconds(std::chrono::milliseconds t) {
+  return fmt::format("{:g} s", static_cast<double>(t.count()) / 1000.0);
+}
 
 // Why a connection could not be made, in words ("connection refused", "the name x was not found"):
 // the library reports only that it failed, so the worker asks the system itself, with a short

@@ -1,7 +1,5 @@
 // Files written on the writer's thread: one at a time, the newest bytes winning, failures reported
 // without stopping the others, and nothing queued lost when the writer ends.
-#include "platform/core/BackgroundWriter.h"
-
 #include <gtest/gtest.h>
 
 #include <condition_variable>
@@ -10,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/BackgroundWriter.h"
 #include "platform/core/DataFolder.h"
 #include "support/TestEnvironment.h"
 
@@ -78,7 +77,8 @@ TEST(BackgroundWriter, WhatIsStillQueuedIsWrittenBeforeTheWriterEnds) {
     BackgroundWriter writer;
     for (int i = 0; i < 20; ++i) writer.Write(dir.Path() / ("f" + std::to_string(i % 5) + ".sav"), std::to_string(i));
   }
-  for (int i = 15; i < 20; ++i) EXPECT_EQ(ReadTextFile(dir.Path() / ("f" + std::to_string(i % 5) + ".sav")), std::to_string(i));
+  for (int i = 15; i < 20; ++i)
+    EXPECT_EQ(ReadTextFile(dir.Path() / ("f" + std::to_string(i % 5) + ".sav")), std::to_string(i));
 }
 
 }  // namespace

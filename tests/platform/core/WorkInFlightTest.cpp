@@ -1,7 +1,5 @@
 // Real work in flight: answered at once where nothing settles, and settled in begin order, on the
 // settling thread, up to each item's deadline where answers are settled.
-#include "platform/core/WorkInFlight.h"
-
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -12,6 +10,7 @@
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/core/WorkInFlight.h"
 
 namespace {
 
@@ -112,7 +111,8 @@ TEST(WorkInFlight, WorkPastItsDeadlineIsLoggedOnceAndItsLateAnswerComesAtALaterS
   const WorkInFlight::SettleReport first = WorkInFlight::Settle();
   EXPECT_EQ(first.overdue, 1);
   EXPECT_EQ(first.answered, 0);
-  EXPECT_TRUE(log.Contains("the stuck look-up is still running after its deadline of 20 ms", platform::log::Level::Warning));
+  EXPECT_TRUE(
+      log.Contains("the stuck look-up is still running after its deadline of 20 ms", platform::log::Level::Warning));
   EXPECT_EQ(WorkInFlight::Settle().overdue, 0) << "logged once";
 
   release = true;

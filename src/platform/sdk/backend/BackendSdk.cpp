@@ -146,13 +146,15 @@ tasks::Task<std::optional<std::string>> ReadSource(std::shared_ptr<BackendSdk::S
                  [answer](core::HttpResult r) { answer.TrySetResult(std::move(r)); });
     const core::HttpResult result = co_await answer.GetTask();
     if (!result.Ok()) {
-      s->LogCause(log::Level::Warning, "Backend remote config: fetching " + settings.source + " failed: " + result.error);
+      s->LogCause(log::Level::Warning,
+                  "Backend remote config: fetching " + settings.source + " failed: " + result.error);
       co_return std::nullopt;
     }
     co_return result.body;
   }
   SourceRead read = co_await ReadFileOnWorker(settings.source);
-  if (!read.text) s->LogCause(log::Level::Warning, "Backend remote config: reading " + settings.source + " failed: " + read.error);
+  if (!read.text)
+    s->LogCause(log::Level::Warning, "Backend remote config: reading " + settings.source + " failed: " + read.error);
   co_return std::move(read.text);
 }
 
@@ -181,7 +183,8 @@ tasks::Task<FetchStatus> Resolve(std::shared_ptr<BackendSdk::Shared> s, std::chr
   std::string error;
   std::optional<ConfigValues> values = ParseConfigValues(*text, &error);
   if (!values) {
-    s->LogCause(log::Level::Error, "Backend remote config: " + settings.source + " is not a document of values: " + error);
+    s->LogCause(log::Level::Error,
+                "Backend remote config: " + settings.source + " is not a document of values: " + error);
     co_return FetchStatus::Failure;
   }
   std::lock_guard lock(s->mutex);
