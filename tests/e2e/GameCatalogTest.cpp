@@ -1,7 +1,11 @@
 // The game as GameCatalog composes it, run headless and in-process: what a run leaves in the data
 // folder (saves, analytics events, the backend's kept configuration), the analytics choice, remote
 // configuration served, kept, missing or unreachable, and the saves on focus loss and at the end.
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <fstream>
@@ -59,6 +63,19 @@ std::vector<std::string> EventNames(const fs::path& file) {
     if (event.is_object()) names.push_back(event.value("name", ""));
   }
   return names;
+}
+
+// A loopback port that nothing listens on: bound without listening, then closed.
+int FreePort() {
+  const int sock = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ::bind(sock, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+  socklen_t length = sizeof addr;
+  ::getsockname(sock, reinterpret_cast<sockaddr*>(&addr), &length);
+  ::close(sock);
+  return ntohs(addr.sin_port);
 }
 
 bool Has(const std::vector<std::string>& names, const std::string& name) {
@@ -296,21 +313,24 @@ TEST_F(GameCatalogTest, AServedConfigurationIsAppliedAndKeptForTheNextRun) {
 }
 
 TEST_F(GameCatalogTest, WithoutAReachableSourceTheGameRunsOnItsDefaults) {
+  const fs::path served = WriteFile("remote.json", R"({"offline_max_seconds": 123})");
   struct Case {
     const char* name;
-    bool source;
+    std::string source;
     bool offline;
     const char* failure;  // what a failed fetch logs, once however often it is tried
   };
   const Case cases[] = {
-      {"no source", false, false, "no source configured"},
-      {"offline", true, true, "the network is not reachable"},
+      {"no source", "", false, "no source configured"},
+      {"offline", served.string(), true, "the network is not reachable"},
+      {"missing file", (dir.Path() / "missing.json").string(), false, "missing.json failed: cannot open"},
+      {"refused URL", "http://127.0.0.1:" + std::to_string(FreePort()) + "/config", false,
+       "failed: connection refused"},
   };
-  const fs::path served = WriteFile("remote.json", R"({"offline_max_seconds": 123})");
   for (const Case& c : cases) {
     fs::remove_all(Data());
     log.Clear();
-    options.remoteConfig = c.source ? served.string() : "";
+    options.remoteConfig = c.source;
     options.offline = c.offline;
     const Notes notes = Run();
     EXPECT_NE(notes.offlineMaxAtStart, 123.0) << c.name;
