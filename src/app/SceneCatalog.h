@@ -8,18 +8,12 @@
 //   "Loading"  loads "Game" and then "Ui" additively, each awaited, then unloads itself;
 //   "Game"     the 3D world and its services;
 //   "Ui"       the user interface; its context's parent is the context of "Game".
-// GameCatalog() gives that boot flow in its minimal form (BootFlow.h): the game's scene flow replaces
-// it, and each module of the game adds its installers and objects with AddToScene and
-// AddProjectInstaller in GameCatalog() (SceneCatalog.cpp), so the program and the end-to-end tests
-// run the same composition. What it composes now:
-//   project  the save container, the profile, the player record, the backend's readiness, remote
-//            configuration, version comparison, the progress service, analytics, the signal bus, the
-//            haptics switch, the install referrer's and the attribution SDK's scene objects (persistent),
-//            and what the app shell does until it is there (AppShellStandIn.h);
-//   "Game"   the frame-rate source, the touch-input and haptics settings, the detail creation fabric,
-//            haptic feedback, touch input, the sound service with its pool of sources.
-// Its project installers take the run's SDKs from an app::Sdks bound in the project context ahead of
-// them (RunProgram does that, Sdks.h).
+// GameCatalog() composes the game from the installers and scene builders of src/frame: the project
+// installers in their order (frame/ProjectInstallers.h), after the run's SDKs as they take them
+// (frame/ProjectSdks.h, from the app::Sdks that RunProgram binds ahead of them, Sdks.h), and the four
+// scenes' builders (frame/GameScenes.h). A module of the game adds its rows to those installers; the
+// program and the end-to-end tests run the same composition, and tests add their own installers and
+// steps with AddProjectInstaller and AddToScene.
 //
 // A scene's steps run in the order they were added, inside the scene's builder: objects created there
 // go into the scene, installers attach to the scene's context. Demo scenes are independent builders;

@@ -82,6 +82,7 @@ void BaseRemoteConfig::Initialize() {
   RemoteFieldList fields;
   DescribeRemoteFields(fields);
   propertyMetas_ = fields.Take();
+  OnDefaultsReady();
   UpdateFields(false);
   FetchFromServerAsync(0);
 }

@@ -8,8 +8,9 @@
 //
 // What a caller may rely on:
 //   - Construct(provider) (the injection method) stores the provider and calls Initialize(), which
-//     runs once: it binds the keys, runs UpdateFields(false) (the values the provider holds before any
-//     fetch of this run) and starts the fetch chain without waiting for it.
+//     runs once: it binds the keys, lets the record see its asset's values (OnDefaultsReady), runs
+//     UpdateFields(false) (the values the provider holds before any fetch of this run) and starts the
+//     fetch chain without waiting for it.
 //   - UpdateFields(fromServer): for each keyed field in order, when the provider has the key, the
 //     field takes the provider's value. A value that does not convert to the field's type, or a
 //     negative value for a duration, is logged as an error and skipped: the field keeps its value and
@@ -96,6 +97,8 @@ class BaseRemoteConfig : public platform::di::IInjectable {
 
  protected:
   virtual void DescribeRemoteFields(RemoteFieldList& fields) = 0;
+  // Once, in Initialize, before the provider's first values: the fields hold the asset's values.
+  virtual void OnDefaultsReady() {}
   // After every field update, before OnUpdated is raised.
   virtual void OnUpdatedCalled() {}
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <string_view>
 
 #include "platform/core/Log.h"
@@ -70,8 +71,17 @@ std::string Problem(const MultipliersDurationRemoteData& d) {
 std::string Problem(const AllTapData& d) {
   if (d.value.empty()) return "it has no entry";
   for (const auto& e : d.value) {
-    if (e.TapIncomeData.minerUpgradeDelayWhenUserJoinedFirstTime < 0 || e.TapIncomeData.minerUpgradeFrequency < 0)
+    const TapIncomeData& t = e.TapIncomeData;
+    if (t.minerUpgradeDelayWhenUserJoinedFirstTime < 0 || t.minerUpgradeFrequency < 0)
       return "a miner upgrade delay of \"" + e.BalanceId + "\" is negative";
+    // The miner multiplies money by these: a negative or non-finite one would pay or charge nonsense.
+    for (const double number :
+         {double(t.startTapIncome), double(t.startRequiredIdleProfit), double(t.minerBoostCostCoefficient),
+          double(t.requiredIdleProfitCoefficientWhenModelFinished),
+          double(t.requiredIdleProfitCoefficientWhenTapBoosted), double(t.tapIncomeCoefficient)}) {
+      if (!std::isfinite(number) || number < 0)
+        return "a miner number of \"" + e.BalanceId + "\" is negative or not finite";
+    }
   }
   return {};
 }
@@ -186,7 +196,11 @@ void GameRemoteConfig::OnUpdatedCalled() {
 config::TapIncomeData GameRemoteConfig::TapData() const {
   const auto& entries = allTapDataDoc_.document->value;
   if (entries.empty()) {
-    platform::log::Error("Remote config: \"tap_parameters\" has no entry");
+    // Only broken content gets here (an empty remote document is refused); once is enough to say so.
+    if (!tapDataMissingLogged_) {
+      tapDataMissingLogged_ = true;
+      platform::log::Error("Remote config: \"tap_parameters\" has no entry; the miner earns and offers nothing");
+    }
     return {};
   }
   for (const auto& entry : entries) {

@@ -23,14 +23,16 @@
 // first); the other documents are still parsed and OnUpdated is still raised. Documents that cannot be
 // used:
 //   - "reward_inseconds" with no time-travel stage or a negative number of seconds;
-//   - "tap_parameters" with no entry, or a negative upgrade delay or frequency;
+//   - "tap_parameters" with no entry, a negative upgrade delay or frequency, or a miner number (start
+//     income, start threshold, cost and threshold coefficients, tap coefficient) negative or not finite;
 //   - "quests_reward" with fewer than 4 entries, "quests_reward_initial" with fewer than 6 (the quest
 //     chain reads those indexes);
 //   - "fortune_dropchance" or "ads_quests_weights" with a negative weight;
 //   - "products_remote_data" with negative hours, "multipliers_duration" with a negative duration.
 //
 // TapData: the TapIncomeData of the first "tap_parameters" entry whose BalanceId equals currentBalanceId,
-// else of the first entry (the documents in use always have one).
+// else of the first entry. Only broken asset content leaves no entry: then it answers zeros (the miner
+// earns nothing and offers no upgrade) and logs that once.
 // Main thread only.
 #include <memory>
 #include <optional>
@@ -135,6 +137,9 @@ class GameRemoteConfig : public BaseRemoteConfig {
  protected:
   void DescribeRemoteFields(RemoteFieldList& fields) override;
   void OnUpdatedCalled() override;
+  // The asset's documents, parsed before any remote value: what an unusable remote document falls back
+  // to, from the first update on.
+  void OnDefaultsReady() override { OnUpdatedCalled(); }
 
  private:
   std::string interPlacements;                     // "ad_interstitial_placements"
@@ -168,6 +173,7 @@ class GameRemoteConfig : public BaseRemoteConfig {
   RemoteDocumentSlot<MultipliersDurationRemoteData> multipliersDoc_;
   RemoteDocumentSlot<economy::AllNewBalanceRemote> newBalanceDoc_;
   RemoteDocumentSlot<AllTapData> allTapDataDoc_;
+  mutable bool tapDataMissingLogged_ = false;
 };
 
 }  // namespace game::config

@@ -59,6 +59,8 @@ void DataController::Tick() {
   currentSaveTime_ += platform::core::GetClock().DeltaTime();
   if (currentSaveTime_ >= autoSaveTime) {
     currentSaveTime_ = 0.0f;
+    // The game is running now; a pending absence keeps its start until the economy has paid it.
+    if (!absencePending_) UpdateTime();
     SaveProgress();
   }
 }

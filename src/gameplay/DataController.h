@@ -25,7 +25,12 @@
 //     opens too, free (FloorUnlocked per opened model, with the floor number and "0").
 //   - UnlockFloor(index, price): every Locked model of that floor becomes Unlocked (FloorUnlocked per
 //     model with the price's text); an index outside the catalogue throws std::out_of_range.
-//   - Tick saves every record (SaveProgress) each time 30 s of frame time have gathered.
+//   - Tick saves every record (SaveProgress) each time 30 s of frame time have gathered. Unless an
+//     absence is pending, it first renews lastOnlineTime (UpdateTime), so a process that is killed
+//     without losing focus owes at most the time since its last autosave.
+//   - An absence (the time since lastOnlineTime, owed as offline income) is pending from the start of
+//     the process; the economy marks one at each focus loss and clears it when it pays it
+//     (SetAbsencePending). UpdateTime alone never changes the flag.
 //   - GetCurrentModelIdList never fails: without a current model or a loadable template it yields
 //     nullopt.
 // Main thread only.
@@ -98,6 +103,8 @@ class DataController : public platform::di::IInitializable, public platform::di:
   void UnlockFloor(int index, double price);
   void UpdateIncome();
   void UpdateTime();
+  bool IsAbsencePending() const { return absencePending_; }
+  void SetAbsencePending(bool pending) { absencePending_ = pending; }
   void ClearTemplateReferences();
   platform::tasks::Task<void> PreloadTemplate(std::string id);
   void ResetData();
@@ -128,6 +135,7 @@ class DataController : public platform::di::IInitializable, public platform::di:
   std::vector<LevelData*> allLevels_;
   std::vector<std::pair<LevelData*, platform::EventToken>> loadingTokens_;
   float currentSaveTime_ = 0.0f;
+  bool absencePending_ = true;
   platform::core::Lifetime lifetime_;
 };
 

@@ -202,6 +202,13 @@ TEST_F(GameRemoteConfigTest, UnusableDocumentKeepsThePreviousOne) {
       {"tap_parameters", R"({"value": []})"},
       {"tap_parameters",
        R"({"value": [{"BalanceId": "balance_new", "TapIncomeData": {"minerUpgradeFrequency": -1}}]})"},
+      {"tap_parameters",
+       R"({"value": [{"BalanceId": "balance_old", "TapIncomeData": {"startTapIncome": 1}},
+                     {"BalanceId": "balance_new", "TapIncomeData": {"startRequiredIdleProfit": -5}}]})"},
+      {"tap_parameters",
+       R"({"value": [{"BalanceId": "balance_new", "TapIncomeData": {"minerBoostCostCoefficient": -30}}]})"},
+      {"tap_parameters",
+       R"({"value": [{"BalanceId": "balance_new", "TapIncomeData": {"tapIncomeCoefficient": 1e39}}]})"},
       {"quests_reward", R"({"value": [1, 2, 3]})"},
       {"quests_reward_initial", R"({"value": [1, 2, 3, 4, 5]})"},
       {"quests_reward", R"({"value": [1, 2, 3, 99999999999]})"},
@@ -261,6 +268,38 @@ TEST_F(GameRemoteConfigTest, UnusableDocumentKeepsThePreviousOne) {
     record->UpdateFields(false);
     EXPECT_EQ(again.Count(Level::Error), 0) << c.key;
   }
+}
+
+// The values kept from an earlier run come with the first update: an unusable document among them
+// leaves the asset's document in place, not an empty one.
+TEST_F(GameRemoteConfigTest, AnUnusableDocumentInTheFirstUpdateLeavesTheAssetsDocument) {
+  const auto defaults = ReadAsset();
+  defaults->requeryAttemptsCount = 0;
+  testsupport::FakeRemoteConfigProvider kept;
+  kept.values.insert_or_assign("tap_parameters", std::string(R"({"value": []})"));
+  kept.values.insert_or_assign("reward_inseconds", std::string("{broken"));
+  LogCapture log;
+  defaults->Construct(kept);
+  EXPECT_EQ(log.Count(Level::Error), 2);
+  EXPECT_GT(defaults->TapData().startRequiredIdleProfit, 0.0f);
+  EXPECT_EQ(defaults->MonetizationRewardsRemoteData()->TimeTravelSeconds.size(), 3u);
+  kept.values.clear();
+  LogCapture again;
+  defaults->UpdateFields(true);
+  EXPECT_EQ(again.Count(Level::Error), 0) << "the asset's texts went back into the fields";
+}
+
+// Only broken content leaves the miner without a table: TapData answers zeros and says so once.
+TEST_F(GameRemoteConfigTest, TapDataWithoutAnEntryAnswersZerosAndLogsOnce) {
+  auto broken = ReadAsset();
+  ASSERT_TRUE(platform::json::ReadExact(R"({"tapIncomeData": "", "requeryAttemptsCount": 0})", *broken));
+  broken->Construct(provider);
+  LogCapture log;
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(broken->TapData().startTapIncome, 0.0f);
+    EXPECT_EQ(broken->TapData().startRequiredIdleProfit, 0.0f);
+  }
+  EXPECT_EQ(log.Count(Level::Error), 1);
 }
 
 TEST_F(GameRemoteConfigTest, EmptyTextIsTheEmptyDocument) {

@@ -21,12 +21,14 @@
 #include "app/SceneCatalog.h"
 #include "common/DataContainer.h"
 #include "config/GameRemoteConfig.h"
+#include "economy/EconomyController.h"
 #include "foundation/FPSProvider.h"
 #include "gameplay/DataController.h"
 #include "gameplay/DetailCreationFabric.h"
 #include "gameplay/input/MobilePlayerInput.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DataFolder.h"
+#include "platform/core/DateTime.h"
 #include "platform/core/Log.h"
 #include "platform/di/Container.h"
 #include "platform/engine/Application.h"
@@ -205,6 +207,59 @@ class GameSceneProbeInstaller : public platform::di::Installer {
   platform::sdk::Haptics* haptics_ = nullptr;
 };
 
+// What the economy did over a run, seen from a service of the "Game" scene that stands in for the play
+// screen's offline trigger: it pays at once (AddOfflineMoney) at its start, as the play screen's first
+// ShowWindow does, and at every TryActivateOfflinePopup.
+struct EconomyNotes {
+  int credits = 0;              // one-second idle-income credits
+  double idleCredited = 0;      // their sum
+  std::vector<double> offline;  // each payment of AddOfflineMoney
+  double coinsAtQuit = -1;
+};
+
+class EconomyProbe : public platform::di::IInitializable {
+ public:
+  EconomyProbe(game::economy::EconomyController& economy, EconomyNotes& notes) : economy_(economy), notes_(notes) {}
+  ~EconomyProbe() override { platform::engine::GetApplication().Quitting.Remove(this, &EconomyProbe::OnQuit); }
+
+  void Initialize() override {
+    economy_.EconomyTick.Add([this] {
+      ++notes_.credits;
+      notes_.idleCredited += economy_.IdleIncome();
+    });
+    economy_.TryActivateOfflinePopup.Add([this] { PayOffline(); });
+    platform::engine::GetApplication().Quitting.Add(this, &EconomyProbe::OnQuit);
+    PayOffline();
+  }
+
+ private:
+  void PayOffline() {
+    const double before = economy_.CurrentMoneyCount();
+    economy_.AddOfflineMoney();
+    notes_.offline.push_back(economy_.CurrentMoneyCount() - before);
+  }
+  void OnQuit() { notes_.coinsAtQuit = economy_.CurrentMoneyCount(); }
+
+  game::economy::EconomyController& economy_;
+  EconomyNotes& notes_;
+};
+
+class EconomyProbeInstaller : public platform::di::Installer {
+ public:
+  explicit EconomyProbeInstaller(EconomyNotes& notes) : notes_(notes) {}
+  void InstallBindings(platform::di::Container& c) override {
+    c.BindInterfacesAndSelfTo<EconomyProbe>()
+        .FromMethod([this](platform::di::Container& c) {
+          return std::make_unique<EconomyProbe>(c.Resolve<game::economy::EconomyController>(), notes_);
+        })
+        .AsSingle()
+        .NonLazy();
+  }
+
+ private:
+  EconomyNotes& notes_;
+};
+
 class GameCatalogTest : public ::testing::Test {
  protected:
   testsupport::TempDir dir;
@@ -220,13 +275,18 @@ class GameCatalogTest : public ::testing::Test {
   fs::path Data() const { return dir.Path() / "data"; }
 
   // One run of the game with the probes; the run must end normally.
-  Notes Run(GameSceneNotes* gameScene = nullptr) {
+  Notes Run(GameSceneNotes* gameScene = nullptr, EconomyNotes* economy = nullptr) {
     Notes notes;
     app::SceneCatalog catalog = app::GameCatalog();
     catalog.AddProjectInstaller([&notes] { return std::make_unique<ProbeInstaller>(notes); });
     if (gameScene) {
       catalog.AddToScene(app::SceneCatalog::kGame, [gameScene](platform::engine::SceneSetup& s) {
         s.context.AddInstaller(std::make_unique<GameSceneProbeInstaller>(*gameScene));
+      });
+    }
+    if (economy) {
+      catalog.AddToScene(app::SceneCatalog::kGame, [economy](platform::engine::SceneSetup& s) {
+        s.context.AddInstaller(std::make_unique<EconomyProbeInstaller>(*economy));
       });
     }
     const app::RunResult result = app::RunProgram(options, catalog);
@@ -361,4 +421,54 @@ TEST_F(GameCatalogTest, TheGameSceneHasItsServicesSoundAndHaptics) {
   // The music plays on awake, into the headless playback log.
   EXPECT_TRUE(Has(game.clips, "music"));
   EXPECT_EQ(game.pulses, 1u);
+}
+
+// An hour of play with ten minutes in the background in the middle: idle income is credited once a
+// second while the game runs, the time away is paid once on return, every 15 s the credited amount is
+// reported, and the save holds the coins and the moment the game went away at the end.
+TEST_F(GameCatalogTest, AnHourOfPlayCreditsIdleIncomeAndPaysTheTimeAwayOnce) {
+  options.fps = 30;  // 30 frames of 1/30 s make a second in single precision
+  options.seconds = 3600.0;
+  options.script = WriteFile("hour.json", R"([{"wait": 1800}, {"pause": true}, {"focus": false}, {"wait": 600},
+                                              {"pause": false}, {"focus": true}])")
+                       .string();
+  EconomyNotes economy;
+  Run(nullptr, &economy);
+
+  // A fresh player earns 1 coin a second. The first payment is the start: the seconds since the new
+  // save was written, while the game loaded.
+  ASSERT_EQ(economy.offline.size(), 2u) << "the start and the one return; a repeated trigger pays nothing";
+  EXPECT_LT(economy.offline[0], 5.0);
+  EXPECT_NEAR(economy.offline[1], 600.0, 0.5) << "the ten minutes away, not the half hour before";
+  EXPECT_GE(economy.credits, 2990);
+  EXPECT_LE(economy.credits, 3000) << "no credit while in the background";
+  EXPECT_DOUBLE_EQ(economy.idleCredited, economy.credits * 1.0);
+  EXPECT_DOUBLE_EQ(economy.coinsAtQuit, economy.idleCredited + economy.offline[0] + economy.offline[1]);
+
+  int reports = 0;
+  double sum = 0;
+  std::optional<platform::core::DateTime> lastReport;
+  std::ifstream in(Data() / "analytics" / "product.jsonl");
+  for (std::string line; std::getline(in, line);) {
+    const json event = json::parse(line, nullptr, false);
+    if (!event.is_object() || event.value("name", "") != "game_increase_currency") continue;
+    ++reports;
+    ASSERT_TRUE(event["params"].is_array()) << line;
+    EXPECT_EQ(event["params"][0].value("value", ""), "model_income") << line;
+    sum += std::stod(event["params"][1].value("value", "0"));
+    lastReport = platform::core::DateTime::Parse(event.value("time", ""));
+  }
+  EXPECT_EQ(reports, economy.credits / 15);
+  EXPECT_NEAR(sum, economy.idleCredited, 15.0) << "what was credited, up to the last quarter minute";
+
+  const json inventory = ReadJson(Data() / "Saves" / "UserInventory.sav");
+  ASSERT_TRUE(inventory.is_object());
+  EXPECT_DOUBLE_EQ(inventory["_inventoryItems"].value("coins", -1.0), economy.coinsAtQuit);
+  // The save on the final focus loss holds the moment the game went away: after the last report.
+  const json player = ReadJson(Data() / "Saves" / "PlayerData.sav");
+  ASSERT_TRUE(player.is_object());
+  const auto away = platform::core::DateTime::Parse(player["economyData"].value("lastOnlineTime", ""));
+  ASSERT_TRUE(away && lastReport);
+  EXPECT_GE((*away - *lastReport).TotalSeconds(), 0.0);
+  EXPECT_LT((*away - *lastReport).TotalSeconds(), 15.0);
 }

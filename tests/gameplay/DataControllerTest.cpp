@@ -334,6 +334,32 @@ TEST_F(DataControllerTest, TheAutosaveRunsEveryThirtySecondsOfFrames) {
   EXPECT_EQ(autosaves(), 1) << "the timer restarted from 0";
 }
 
+// The autosave writes "the game ran until now" into the file, unless an absence is still owed: that
+// one keeps its start until it is paid.
+TEST_F(DataControllerTest, TheAutosaveRenewsTheLastOnlineTimeUnlessAnAbsenceIsOwed) {
+  struct Case {
+    bool pending;
+    bool renewed;
+  };
+  for (const Case c : {Case{true, false}, Case{false, true}}) {
+    DataController& data = Start();
+    EXPECT_TRUE(data.IsAbsencePending()) << "owed from the start of the process";
+    data.SetAbsencePending(c.pending);
+    const platform::core::DateTime before = platform::core::GetClock().UtcNow().AddSeconds(-100);
+    Player().economyData.lastOnlineTime = before;
+    for (int frame = 1; frame <= 60; ++frame) {
+      platform::core::GetClock().BeginFrame(0.5f);
+      data.Tick();
+    }
+    const platform::core::DateTime expected = c.renewed ? platform::core::GetClock().UtcNow() : before;
+    EXPECT_TRUE(Player().economyData.lastOnlineTime.Identical(expected)) << c.pending;
+    container.WaitForWrites();
+    const auto file = platform::core::ReadTextFile(saves.Path() / "PlayerData.sav");
+    ASSERT_TRUE(file);
+    EXPECT_NE(file->find("\"lastOnlineTime\": \"" + expected.ToIso8601() + "\""), std::string::npos) << c.pending;
+  }
+}
+
 TEST_F(DataControllerTest, IncomeSumsOfPlacedDetailsAndTheFinishedModelsBase) {
   DataController& data = Start();
   Entry("M0").state = ModelState::InProgress;

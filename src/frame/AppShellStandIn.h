@@ -20,7 +20,7 @@ namespace game::services {
 class GameAnalytics;
 }
 
-namespace app {
+namespace game::frame {
 
 class AppShellStandIn : public platform::di::IInitializable, public platform::di::IDisposable {
  public:
@@ -45,4 +45,4 @@ class AppShellStandIn : public platform::di::IInitializable, public platform::di
   bool listening_ = false;
 };
 
-}  // namespace app
+}  // namespace game::frame

@@ -1,4 +1,4 @@
-#include "app/AppShellStandIn.h"
+#include "frame/AppShellStandIn.h"
 
 #include "common/DataContainer.h"
 #include "config/GameRemoteConfig.h"
@@ -6,7 +6,7 @@
 #include "platform/engine/Application.h"
 #include "services/analytics/GameAnalytics.h"
 
-namespace app {
+namespace game::frame {
 
 AppShellStandIn::AppShellStandIn(game::common::DataContainer& dataContainer,
                                  game::services::GameAnalytics& gameAnalytics,
@@ -40,4 +40,4 @@ void AppShellStandIn::OnRemoteConfigUpdated(bool fromServer) {
   platform::log::Info("Remote config updated (from the server: {})", fromServer);
 }
 
-}  // namespace app
+}  // namespace game::frame

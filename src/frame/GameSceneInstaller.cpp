@@ -1,0 +1,91 @@
+#include "frame/GameSceneInstaller.h"
+
+#include <memory>
+
+#include "common/BaseUserProfileModel.h"
+#include "common/DataContainer.h"
+#include "config/GameRemoteConfig.h"
+#include "economy/EconomyController.h"
+#include "economy/LevelupModel.h"
+#include "economy/Miner.h"
+#include "economy/MinerBoostModel.h"
+#include "economy/MinerLevelModel.h"
+#include "economy/TapProgressBarSettings.h"
+#include "economy/balance/BalanceProvider.h"
+#include "foundation/FPSProvider.h"
+#include "frame/MonoEventsBroadcaster.h"
+#include "gameplay/DataController.h"
+#include "gameplay/DetailCreationFabric.h"
+#include "gameplay/IBlockPlacedSource.h"
+#include "gameplay/input/MobilePlayerInput.h"
+#include "gameplay/input/PlayerInputSettings.h"
+#include "platform/di/Container.h"
+#include "platform/engine/Bindings.h"
+#include "platform/sdk/haptics/Haptics.h"
+#include "services/analytics/GameAnalytics.h"
+#include "services/audio/AudioManager.h"
+#include "services/audio/AudioSetup.h"
+#include "services/haptics/TapticController.h"
+#include "services/haptics/VibrationSettings.h"
+
+namespace game::frame {
+
+namespace di = platform::di;
+namespace engine = platform::engine;
+
+void GameSceneInstaller::InstallBindings(di::Container& c) {
+  engine::Scene& scene = scene_;
+
+  // frame rate
+  c.BindInterfacesAndSelfTo<foundation::FPSProvider>().AsSingle().NonLazy();
+
+  // quit provider: ComponentEventsProviderView
+
+  // data
+  c.Bind<gameplay::PlayerInputSettings>()
+      .FromInstance(std::make_unique<gameplay::PlayerInputSettings>())
+      .AsSingle()
+      .NonLazy();
+  c.Bind<services::VibrationSettings>()
+      .FromInstance(std::make_unique<services::VibrationSettings>())
+      .AsSingle()
+      .NonLazy();
+  // CollectMoneyAnimationSettings, ClickEffectAnimationSettings, BlockPlacingSettings, WheelSettings
+  c.Bind<economy::TapProgressBarSettings>().FromInstance(std::make_unique<economy::TapProgressBarSettings>());
+  c.Bind<gameplay::DetailCreationFabric>()
+      .FromMethod([&scene] { return &engine::bind::InScene<gameplay::DetailCreationFabric>(scene); })
+      .AsSingle()
+      .NonLazy();
+
+  // vibration
+  c.BindInterfacesAndSelfTo<services::TapticController>().AsSingle().NonLazy();
+
+  // input
+  c.BindInterfacesAndSelfTo<gameplay::MobilePlayerInput>().AsSingle();
+
+  // economy, in this order. The level-up progress hears placed blocks from the level flow's
+  // IBlockPlacedSource, which the level flow binds.
+  c.BindInterfacesAndSelfTo<economy::MinerLevelModel>().AsSingle().NonLazy();
+  c.BindInterfacesAndSelfTo<economy::EconomyController>().AsSingle().NonLazy();
+  c.BindInterfacesAndSelfTo<economy::Miner>().AsSingle().NonLazy();
+  c.BindInterfacesAndSelfTo<economy::MinerBoostModel>().AsSingle().NonLazy();
+  c.BindInterfacesAndSelfTo<economy::LevelupModel>().AsSingle().NonLazy();
+
+  // camera: CameraView (from the scene), CameraController
+
+  // main controllers: BlockPlacingView (from the scene), BlockPlacingController, LightView (from the
+  // scene), LightController, GameView (every one in the scene); TutorialController, LevelController,
+  // GameController, UaAnalyticsController, InterstitialActivator, BlockPlacingSettingsModel,
+  // HoldButtonListener
+
+  // audio
+  c.Bind<services::AudioManager>()
+      .FromMethod([&scene] { return &engine::bind::InScene<services::AudioManager>(scene); })
+      .AsSingle();
+  c.BindMemoryPool<services::SoundSourceContainer::Pool>(2).WithArguments(services::AudioSetup::PoolSettings());
+
+  // quests: QuestsStorage, QuestsSystemCore, AdsQuestsAvailableService, QuestsAnalyticTracker;
+  // QuestsBoardsContainer, AdsQuestsDataStorage, LocationsQuestDataStorage
+}
+
+}  // namespace game::frame

@@ -1,0 +1,67 @@
+#include "frame/ProjectInstallers.h"
+
+#include "common/SaveSystemInstaller.h"
+#include "common/UserProfileInstaller.h"
+#include "common/core/VibrationInstaller.h"
+#include "config/RemoteConfigInstaller.h"
+#include "frame/ProjectMonoInstaller.h"
+#include "frame/ProjectSdks.h"
+#include "frame/SdkBridgesInstaller.h"
+#include "frame/SettingsInstaller.h"
+#include "gameplay/DataControllerInstaller.h"
+#include "platform/core/DataFolder.h"
+#include "platform/di/Container.h"
+#include "services/analytics/AnalyticsInstaller.h"
+#include "services/analytics/AnalyticsKeys.h"
+#include "services/backend/IntegrationInstaller.h"
+#include "services/version/AppVersionComparerInstaller.h"
+
+namespace game::frame {
+namespace {
+
+namespace di = platform::di;
+
+template <class I>
+InstallerMaker Plain() {
+  return [] { return std::make_unique<I>(); };
+}
+
+// The backend's readiness, on the run's backend SDK.
+class Integration : public di::Installer {
+ public:
+  void InstallBindings(di::Container& c) override {
+    services::IntegrationInstaller(c.Resolve<ProjectSdks>().backend).InstallBindings(c);
+  }
+};
+
+// The analytics pipeline, on the run's analytics SDKs and the build's SDK keys.
+class Analytics : public di::Installer {
+ public:
+  void InstallBindings(di::Container& c) override {
+    using services::AnalyticsKeys;
+    const AnalyticsKeys keys = AnalyticsKeys::Load(platform::core::ContentFolder() / AnalyticsKeys::kContentPath);
+    services::AnalyticsInstaller(c.Resolve<ProjectSdks>().analytics, keys).InstallBindings(c);
+  }
+};
+
+}  // namespace
+
+std::vector<InstallerMaker> ProjectInstallers() {
+  return {
+      Plain<common::SaveSystemInstaller>(),
+      Plain<common::UserProfileInstaller>(),
+      Plain<Integration>(),
+      Plain<config::RemoteConfigInstaller>(),
+      // GeolocationInstaller
+      Plain<services::AppVersionComparerInstaller>(),
+      // AdsInstaller
+      Plain<ProjectMonoInstaller>(),
+      Plain<gameplay::DataControllerInstaller>(),
+      Plain<Analytics>(),
+      Plain<SdkBridgesInstaller>(),
+      Plain<common::VibrationInstaller>(),
+      Plain<SettingsInstaller>(),
+  };
+}
+
+}  // namespace game::frame

@@ -1,0 +1,30 @@
+#pragma once
+// The context of the "Ui" scene (its parent is the "Game" scene's context, whose services the HUD,
+// the windows and the location screen take), in this order of steps (rows of services that are not
+// there yet are left as comments where they go):
+//   factory       FloorFactory
+//   location      LocationModel, LocationView (from the scene), LocationController
+//   windows       SupportMessenger, ActivateBonusToken, TickProvider, the window models,
+//                 NativeRateUsManager, ShopOpenProvider, LevelUpActivator
+//   HUD           HudView (from the scene), HudModel, HudController
+//   fly money     the pool of FlyMoney (20), the canvas "UIRaycastLock", CollectMoneyCommand
+//   click effect  the pool of ClickEffectView (5), ClickEffectsManager (from the scene)
+// The window system's own installer is attached to the same context after this one.
+#include "platform/di/Installer.h"
+
+namespace platform::engine {
+class Scene;
+}
+
+namespace game::frame {
+
+class UiSceneInstaller : public platform::di::Installer {
+ public:
+  explicit UiSceneInstaller(platform::engine::Scene& scene) : scene_(scene) {}
+  void InstallBindings(platform::di::Container& container) override;
+
+ private:
+  platform::engine::Scene& scene_;
+};
+
+}  // namespace game::frame
