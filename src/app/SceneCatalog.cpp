@@ -5,6 +5,9 @@
 
 #include "app/DemoScenes.h"
 #include "app/Sdks.h"
+#include "common_modules/demo/InputDemo.h"
+#include "common_modules/demo/RateUsDemo.h"
+#include "common_modules/demo/ShopDemo.h"
 #include "frame/GameScenes.h"
 #include "frame/ProjectInstallers.h"
 #include "frame/ProjectSdks.h"
@@ -92,6 +95,14 @@ SceneCatalog GameCatalog() {
   catalog.AddToScene(SceneCatalog::kGame, game::frame::BuildGameScene);
   catalog.AddToScene(SceneCatalog::kUi, game::frame::BuildUiScene);
   AddDemoScenes(catalog);
+  // The library modules' demo scenes (the game attaches none of them).
+  {
+    using namespace game::common_modules::demo;
+    catalog.AddDemoScene(ShopDemo::kSceneName, [](engine::SceneSetup& s) { ShopDemo::Build(s); });
+    catalog.AddDemoScene(InputDemo::kTouchScene, [](engine::SceneSetup& s) { InputDemo::Build(s, false); });
+    catalog.AddDemoScene(InputDemo::kMouseScene, [](engine::SceneSetup& s) { InputDemo::Build(s, true); });
+    catalog.AddDemoScene(RateUsDemo::kSceneName, [](engine::SceneSetup& s) { RateUsDemo::Build(s); });
+  }
   return catalog;
 }
 

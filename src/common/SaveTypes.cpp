@@ -3,6 +3,7 @@
 #include "common/UserData.h"
 #include "common/UserInventory.h"
 #include "common/UserStats.h"
+#include "common_modules/rateus/RateUsData.h"
 #include "gameplay/data/PlayerData.h"
 #include "services/analytics/AnalyticsData.h"
 
@@ -37,6 +38,7 @@ void AddSaveTypes(platform::json::TypeRegistry& types) {
           "Std.Collections.List[[Game.Data.IncomeBonusData, MorvellBuilder]], Std")
       .AddCollection<QuestsData::QuestList>(
           "Std.Collections.List[[Game.Quests.QuestsImplementation.Quest, MorvellBuilder]], Std");
+  types.Add<game::common_modules::rateus::RateUsData>("QuellonCommon.RateUs.RateUsData, QuellonCommon");
 }
 
 const platform::json::TypeRegistry& SaveTypes() {

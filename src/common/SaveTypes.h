@@ -30,6 +30,7 @@
 // | std::deque<gameplay::CurrentLevelBlockProgress> | Std.Collections.List[[Game.Data.CurrentLevelBlockProgress, MorvellBuilder]], Std                       |
 // | std::deque<gameplay::IncomeBonusData>           | Std.Collections.List[[Game.Data.IncomeBonusData, MorvellBuilder]], Std                                 |
 // | gameplay::QuestsData::QuestList                 | Std.Collections.List[[Game.Quests.QuestsImplementation.Quest, MorvellBuilder]], Std                    |
+// | common_modules::rateus::RateUsData              | QuellonCommon.RateUs.RateUsData, QuellonCommon                                                         |
 // clang-format on
 //
 // The quest kinds join as subtypes of gameplay::Quest, under "Game.Quests.QuestsImplementation...".

@@ -94,6 +94,7 @@ void BaseRemoteConfig::UpdateFields(bool fromServer) {
     }
   }
   OnUpdatedCalled();
+  platform::log::Info("Remote config updated (from the server: {})", fromServer);
   OnUpdated.Raise(fromServer);
 }
 

@@ -14,8 +14,9 @@
 //   - UpdateFields(fromServer): for each keyed field in order, when the provider has the key, the
 //     field takes the provider's value. A value that does not convert to the field's type, or a
 //     negative value for a duration, is logged as an error and skipped: the field keeps its value and
-//     the other fields are still updated. Then OnUpdatedCalled() runs, then OnUpdated(fromServer) is
-//     raised — on every update, also when no key was present.
+//     the other fields are still updated. Then OnUpdatedCalled() runs, "Remote config updated (from
+//     the server: <fromServer>)" is logged, then OnUpdated(fromServer) is raised — on every update,
+//     also when no key was present.
 //   - The fetch chain, with R = requeryAttemptsCount and C = exponentialBackoffCoefficient: at most
 //     one provider fetch per attempt while attempts < R. A successful fetch runs UpdateFields(true)
 //     and ends the chain. After a failed one: while the device is reachable the next attempt starts at

@@ -13,6 +13,7 @@
 #include "economy/TapProgressBarSettings.h"
 #include "economy/balance/BalanceProvider.h"
 #include "foundation/FPSProvider.h"
+#include "frame/ComponentEventsProviderView.h"
 #include "frame/MonoEventsBroadcaster.h"
 #include "gameplay/DataController.h"
 #include "gameplay/DetailCreationFabric.h"
@@ -39,7 +40,11 @@ void GameSceneInstaller::InstallBindings(di::Container& c) {
   // frame rate
   c.BindInterfacesAndSelfTo<foundation::FPSProvider>().AsSingle().NonLazy();
 
-  // quit provider: ComponentEventsProviderView
+  // quit provider
+  c.Bind<ComponentEventsProviderView>()
+      .FromMethod([&scene] { return &engine::bind::InScene<ComponentEventsProviderView>(scene); })
+      .AsSingle()
+      .NonLazy();
 
   // data
   c.Bind<gameplay::PlayerInputSettings>()

@@ -4,6 +4,7 @@
 #include "common/UserProfileInstaller.h"
 #include "common/core/VibrationInstaller.h"
 #include "config/RemoteConfigInstaller.h"
+#include "frame/GeolocationInstaller.h"
 #include "frame/ProjectMonoInstaller.h"
 #include "frame/ProjectSdks.h"
 #include "frame/SdkBridgesInstaller.h"
@@ -52,7 +53,7 @@ std::vector<InstallerMaker> ProjectInstallers() {
       Plain<common::UserProfileInstaller>(),
       Plain<Integration>(),
       Plain<config::RemoteConfigInstaller>(),
-      // GeolocationInstaller
+      Plain<GeolocationInstaller>(),
       Plain<services::AppVersionComparerInstaller>(),
       // AdsInstaller
       Plain<ProjectMonoInstaller>(),

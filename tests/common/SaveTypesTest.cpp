@@ -6,6 +6,7 @@
 #include "common/UserData.h"
 #include "common/UserInventory.h"
 #include "common/UserStats.h"
+#include "common_modules/rateus/RateUsData.h"
 #include "gameplay/data/PlayerData.h"
 #include "services/analytics/AnalyticsData.h"
 
@@ -43,6 +44,7 @@ TEST(SaveTypes, NamesNeverChange) {
       {typeid(std::deque<IncomeBonusData>), "Std.Collections.List[[Game.Data.IncomeBonusData, MorvellBuilder]], Std"},
       {typeid(QuestsData::QuestList),
        "Std.Collections.List[[Game.Quests.QuestsImplementation.Quest, MorvellBuilder]], Std"},
+      {typeid(game::common_modules::rateus::RateUsData), "QuellonCommon.RateUs.RateUsData, QuellonCommon"},
   };
   for (const auto& c : cases) {
     const std::string* name = SaveTypes().NameOf(c.type);

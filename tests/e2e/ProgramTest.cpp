@@ -201,8 +201,10 @@ TEST_F(ProgramTest, BootsThroughTheFourScenesPlaysTheScriptAndLeavesAUiDump) {
   ProbeScenes();
   AddButtons();
   options.dumpUi = Path("exit-ui.json");
+  // The loading screen stays over the game until its bar has filled (1 s after the Ui scene is in).
   WriteScript(R"([
     {"waitFor": "Canvas/Probe"},
+    {"wait": 1.5},
     {"tap": "Canvas/Probe"},
     {"expectText": {"path": "Canvas/Probe/Label", "contains": "clicked 1"}},
     {"hold": "Canvas/Probe", "seconds": 0.5},
@@ -299,7 +301,7 @@ TEST_F(ProgramTest, FailedStepsEndTheRunWithTheirExitCodeAndStillLeaveTheDump) {
        "\"Canvas/Probe\" has no text"},
       {R"([{"waitFor": "Canvas/Probe"}, {"expectText": {"path": "Canvas/Probe/Label", "contains": "clicked 9"}}])", 1,
        "shows \"clicked 0\", which does not contain \"clicked 9\""},
-      {R"([{"waitFor": "Canvas/Covered"}, {"tap": "Canvas/Covered"}])", 1,
+      {R"([{"waitFor": "Canvas/Covered"}, {"wait": 1.5}, {"tap": "Canvas/Covered"}])", 1,
        "the press landed on \"Canvas/Cover\", not on \"Canvas/Covered\""},
       {R"([{"waitFor": "Canvas"}, {"dumpUi": ")" + Path("script.json") + R"(/x.json"}])", 1,
        "cannot write the UI dump"},
@@ -330,7 +332,7 @@ TEST_F(ProgramTest, BadInputIsRefusedBeforeAnythingStarts) {
   const Case cases[] = {
       {"[{\"tap\": 5}]", "", "step 1 (tap)"},
       {"not json", "", "not valid JSON"},
-      {"", "Nope", "unknown scene 'Nope' (known: Eyes, model:Car"},
+      {"", "Nope", "unknown scene 'Nope' (known: Eyes"},
   };
   for (const Case& c : cases) {
     options.script.clear();
@@ -385,10 +387,11 @@ TEST_F(ProgramTest, ARunThatEndsBeforeTheScriptNamesTheStepItStoodAt) {
   };
   const Case cases[] = {
       {R"([{"waitFor": "Canvas"}, {"wait": 10}])", "The run ended during the script's step 2 (wait)"},
-      {R"([{"waitFor": "Canvas/Probe"}, {"hold": "Canvas/Probe", "seconds": 3}, {"tap": "Canvas/Probe"}])",
-       "The run ended before the script's step 3 (tap)"},
+      {R"([{"waitFor": "Canvas/Probe"}, {"wait": 1.5}, {"hold": "Canvas/Probe", "seconds": 5},
+           {"tap": "Canvas/Probe"}])",
+       "The run ended before the script's step 4 (tap)"},
   };
-  options.seconds = 2.0;
+  options.seconds = 4.0;
   for (const Case& c : cases) {
     WriteScript(c.script);
     platform::log::LogCapture logged;
