@@ -5,12 +5,16 @@
 //   backend    the app-backend SDK: remote configuration served from --remote-config FILE|URL (none:
 //              every fetch fails and the game runs on its defaults); the values it activates are kept
 //              in <data folder>/backend for the next run.
-//   analytics  the SDKs of the five analytics networks, writing <data folder>/analytics/<network>.jsonl.
+//   analytics  the SDKs of the five analytics networks, writing <data folder>/analytics/<network>.jsonl;
+//              the backend's analytics holds its events until the game sets its consent switch.
+//   ads        the ad-mediation SDK, from content/Settings/AdsSdk.json; headless, a shown ad ends by
+//              itself when its time is up (the desktop waits for the player to close it).
 //   haptics    the haptic engine; the desktop writes every pulse to the log.
 // Headless, the backend's readiness delay passes on the game clock, as simulated time; the check itself
 // and the remote configuration's read are real work in flight that the run waits for
 // (platform/core/WorkInFlight.h).
 #include "app/Options.h"
+#include "platform/sdk/ads/AdsSdk.h"
 #include "platform/sdk/analytics/AnalyticsSdks.h"
 #include "platform/sdk/backend/BackendSdk.h"
 #include "platform/sdk/haptics/Haptics.h"
@@ -25,6 +29,7 @@ struct Sdks {
   platform::sdk::BackendSdk backend;
   platform::sdk::AnalyticsSdks analytics;
   platform::sdk::Haptics haptics;
+  platform::sdk::AdsSdk ads;
 };
 
 }  // namespace app

@@ -22,6 +22,7 @@
 
 #include "app/SceneCatalog.h"
 #include "platform/core/BuildInfo.h"
+#include "support/ConsentSeed.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -188,6 +189,7 @@ TEST_F(CommandLine, ASignalEndsAHeadlessRunLikeTheEndOfItsTime) {
   for (const int signal : {SIGINT, SIGTERM}) {
     const std::string name = signal == SIGINT ? "SIGINT" : "SIGTERM";
     const fs::path data = dir.Path() / ("data-" + name);
+    testsupport::SeedConfirmedConsent(data);  // else the loading waits at the consent dialog
     fs::remove(dir.Path() / "playing.json");
     Child child({"--headless", "--data-dir", data.string(), "--script", script.string()}, dir.Path());
     ASSERT_TRUE(WaitForFile(dir.Path() / "playing.json")) << name;
@@ -303,6 +305,7 @@ TEST_F(CommandLine, TwoRunsOfOneScriptLeaveTheSameFiles) {
   std::vector<std::map<std::string, std::string>> runs;
   for (const char* name : {"first", "second"}) {
     const fs::path data = dir.Path() / name;
+    testsupport::SeedConfirmedConsent(data);  // else the loading waits at the consent dialog
     const Outcome run = Run(
         {"--headless", "--data-dir", data.string(), "--script", script.string(), "--remote-config", served.string()});
     ASSERT_EQ(run.exitCode, 0) << run.err;

@@ -26,6 +26,7 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
+#include "support/ConsentSeed.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -161,7 +162,12 @@ class ProgramTest : public ::testing::Test {
     options.script = file.string();
   }
 
-  app::RunResult Run() { return app::RunProgram(options, catalog); }
+  // Runs the game; a run that starts has a confirmed consent in its data folder unless a test says not.
+  app::RunResult Run() {
+    if (seedConsent) testsupport::SeedConfirmedConsent(options.dataDir);
+    return app::RunProgram(options, catalog);
+  }
+  bool seedConsent = true;
 
   // Position of the first log entry equal to `entry` (log.size() when missing).
   std::size_t At(const std::string& entry) const {
@@ -334,6 +340,7 @@ TEST_F(ProgramTest, BadInputIsRefusedBeforeAnythingStarts) {
       {"not json", "", "not valid JSON"},
       {"", "Nope", "unknown scene 'Nope' (known: Eyes"},
   };
+  seedConsent = false;
   for (const Case& c : cases) {
     options.script.clear();
     if (!c.script.empty()) WriteScript(c.script);
@@ -417,6 +424,7 @@ TEST_F(ProgramTest, ADataFolderThatCannotBeUsedIsRefusedBeforeAnythingIsWritten)
       {"under a file", (dir.Path() / "file" / "data").string(), "cannot create the data folder"},
   };
   std::ofstream(dir.Path() / "file") << "not a folder";
+  seedConsent = false;  // the folder must stay as the run found it
   for (const Case& c : cases) {
     fs::remove_all(data);
     fs::create_directories(data);
