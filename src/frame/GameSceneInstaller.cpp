@@ -15,6 +15,8 @@
 #include "foundation/FPSProvider.h"
 #include "frame/ComponentEventsProviderView.h"
 #include "frame/MonoEventsBroadcaster.h"
+#include "frame/SettingsAsset.h"
+#include "gameplay/CollectMoneyAnimationSettings.h"
 #include "gameplay/DataController.h"
 #include "gameplay/DetailCreationFabric.h"
 #include "gameplay/IBlockPlacedSource.h"
@@ -60,7 +62,13 @@ void GameSceneInstaller::InstallBindings(di::Container& c) {
       .FromInstance(std::make_unique<services::VibrationSettings>())
       .AsSingle()
       .NonLazy();
-  // CollectMoneyAnimationSettings, ClickEffectAnimationSettings, BlockPlacingSettings, WheelSettings
+  c.Bind<gameplay::CollectMoneyAnimationSettings>()
+      .FromInstance(LoadSettingsAsset<gameplay::CollectMoneyAnimationSettings>(
+          gameplay::CollectMoneyAnimationSettings::kResourceName,
+          gameplay::CollectMoneyAnimationSettings::kContentPath))
+      .AsSingle()
+      .NonLazy();
+  // ClickEffectAnimationSettings, BlockPlacingSettings, WheelSettings
   c.Bind<economy::TapProgressBarSettings>().FromInstance(std::make_unique<economy::TapProgressBarSettings>());
   c.Bind<gameplay::DetailCreationFabric>()
       .FromMethod([&scene] { return &engine::bind::InScene<gameplay::DetailCreationFabric>(scene); })

@@ -7,9 +7,11 @@
 //                      scenes' while they load in behind it) with the segmented loading bar and its
 //                      caption; LoadingSceneInstaller with that bar;
 //   BuildGameScene     "Game": the stage (main camera, sun, ambient light, sky), the detail creation
-//                      fabric, the audio objects, the quit provider; GameSceneInstaller;
+//                      fabric, the audio objects, the quit provider; GameSceneInstaller, then
+//                      ShopInstaller with the products of the settings asset "ShopProducts";
 //   BuildUiScene       "Ui": the root "Canvas" (screen space, scaled from the 1080x1920 reference)
-//                      under which the windows go, the UiSceneController; UiSceneInstaller.
+//                      under which the windows go, the UiSceneController, the coin flight's icon layer
+//                      and input lock (FlyMoneySetup.h); UiSceneInstaller.
 // Objects are made before the installers run, so the "from the scene" bindings find them and the
 // scene's context injects them before they wake.
 //
