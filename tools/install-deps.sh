@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs that are missing: only those, without the packages
-# they merely recommend, and never by upgrading a package that is already installed; and a locale
+# they merely recommend, and never by upgrading a package that is already installed (on CI, CI=true,
+# the upgrades the missing packages require are made: that machine is thrown away); and a locale
 # with a decimal comma for the tests of the locale-free texts. When everything is present it only
 # queries dpkg and the locale list and returns at once. Quiet unless it fails: apt's output goes to
 # a log that is shown only on failure. Uses apt-get and localedef as root, or through sudo otherwise.
@@ -58,7 +59,12 @@ if [ ${#missing[@]} -gt 0 ]; then
   fi
   upgraded=$(upgrades)
   if [ -n "$upgraded" ]; then
-    fail "installing ${missing[*]} would upgrade packages that are installed (${upgraded% }); nothing was changed. Upgrade the system first, or install them yourself: sudo apt-get install --no-install-recommends ${missing[*]}"
+    # A developer's machine is never upgraded behind its owner's back. A CI machine is thrown away
+    # after the run, so there the upgrades the missing packages need (and only those) are made.
+    if [ "${CI:-}" != "true" ]; then
+      fail "installing ${missing[*]} would upgrade packages that are installed (${upgraded% }); nothing was changed. Upgrade the system first, or install them yourself: sudo apt-get install --no-install-recommends ${missing[*]}"
+    fi
+    echo "CI: installing ${missing[*]} also upgrades what they need: ${upgraded% }"
   fi
   "${sudo[@]}" apt-get install -y -qq --no-install-recommends --no-upgrade "${missing[@]}" >>"$log" 2>&1 ||
     fail "installing ${missing[*]} failed"
