@@ -3,8 +3,9 @@
 // attached to its context), for the scene catalogue of the program:
 //   BuildSplashScene   "Splash": SplashSceneInstaller;
 //   BuildLoadingScene  "Loading": LoadingSceneInstaller;
-//   BuildGameScene     "Game": the stage (main camera, sun, ambient light, sky), the detail creation
-//                      fabric, the audio objects; GameSceneInstaller;
+//   BuildGameScene     "Game": the stage (gameplay/GameStage.h: the orbit camera, sun, ambient light,
+//                      sky, clouds, placing and confetti effects; the build-button templates), the
+//                      detail creation fabric, the audio objects; GameSceneInstaller;
 //   BuildUiScene       "Ui": the root "Canvas" (screen space, scaled from the 1080x1920 reference)
 //                      under which the windows go; UiSceneInstaller.
 // Objects are made before the installers run, so the "from the scene" bindings find them and the
