@@ -60,7 +60,7 @@ CameraView& BuildCameraRig() {
   view.focusTimeByDeltaAngel = engine::AnimationCurve::Linear(0.0f, 0.25f, 0.5f, 0.9f);
   view.moveSensitivity = {0.3f, 0.012f};
   view.inertiaMultiplier = {9.0f, 6.0f};
-  view.minH = 0.5f;
+  view.minH = 0.0f;
   view.maxH = 6.0f;
   view.heightAcceleration = 3.0f;
   view.rotationAccelerationWhenSpeedDecrease = 1.2f;

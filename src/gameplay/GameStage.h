@@ -4,7 +4,7 @@
 //                        the rig "CameraRig" and under that "Main Camera", in front of the rig and
 //                        above it, looking down at the model. The designer's values: a drag of a
 //                        screen width turns the camera about 160 degrees, a flick spins it on, easing to
-//                        an idle spin of 6 degrees a second; heights 0.5 to 6; a focus takes 0.25 s for
+//                        an idle spin of 6 degrees a second; heights 0 to 6; a focus takes 0.25 s for
 //                        a small turn up to 0.9 s for half a turn.
 //   "Directional Light"  the sun; the ambient light.
 //   "Sky"                LightView over the sky material (the gradient behind everything, started with

@@ -133,6 +133,7 @@ void CameraView::FocusAtBlock(glm::vec3 blockPos, bool isAnimated) {
   const bool turn = angle > deltaAngle;
   const bool rise = c > deltaPos;
   const glm::vec3 facing(blockPos.x, h, blockPos.z);
+  if (!turn && !rise) return;  // nothing to play: an empty focus ends at once
   if (duration == 0.0f) {
     if (turn) FaceAtOnce(facing);
     if (rise) SetRigHeight(h);

@@ -26,7 +26,7 @@
 //     within [minH, maxH], exceeds deltaPos (0.2) the rig moves to that height. Animated, both take
 //     focusTimeByDeltaAngel(angle / 360) seconds (0 when the curve is below 0) with animationCurve's
 //     ease, as one focus (IsFocusing) with the id focusId; a focus of no time - every one that is not
-//     animated - takes place at once.
+//     animated - and one with nothing to do take place at once (so they never hold up the next).
 // A component of the Game scene with designer-set fields, found by the container. Main thread only.
 #include <glm/glm.hpp>
 #include <string>
