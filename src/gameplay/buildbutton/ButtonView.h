@@ -26,7 +26,9 @@
 //     hides the button with its detector, shows the finished look, stops the repeat and raises
 //     FinishButton on every call; SetFinishedState(false) shows the button again.
 //   - SetCount shows "current/all" and fills the bar to current / all (full for a type of no details).
-// A component of the build-button template (BuildButtonTemplates.h). Main thread only.
+// The services given to SetupSettings must outlive the button (the Ui scene, which holds the buttons,
+// ends before the Game scene). A component of the build-button template (BuildButtonTemplates.h).
+// Main thread only.
 #include <string>
 
 #include "platform/core/Event.h"
