@@ -48,8 +48,8 @@ CameraView& BuildCameraRig() {
   GameObject& cameraObject = GameObject::Create("Main Camera", &rig.GetTransform());
   // In front of the rig (its +Z), above it, looking back down at the model so that the focused height
   // sits in the upper part of the picture, above the build buttons.
-  cameraObject.GetTransform().SetLocalPosition({0.0f, 4.6f, 14.5f});
-  cameraObject.GetTransform().LookAt(rig.GetTransform().TransformPoint({0.0f, -1.6f, 0.0f}));
+  cameraObject.GetTransform().SetLocalPosition({0.0f, 3.5f, 14.0f});
+  cameraObject.GetTransform().LookAt(rig.GetTransform().TransformPoint({0.0f, -3.15f, 0.0f}));
   auto& camera = cameraObject.AddComponent<engine::Camera>();
   camera.farClipPlane = 200.0f;
   // The model's front faces -Z: start from the front right.
@@ -157,8 +157,8 @@ void BuildClouds() {
   engine::World& world = engine::World::Current();
   auto material =
       std::make_shared<engine::Material>(world.GetShaderGlobals().RegisterShader("Unlit/Clouds"), "Clouds");
-  BuildCloudRing("Clouds", 7, 30.0f, 7.0f, 1.5f, 2.2f, material);
-  BuildCloudRing("HighClouds", 6, 46.0f, 15.0f, -1.0f, 3.2f, material);
+  BuildCloudRing("Clouds", 8, 28.0f, -1.0f, 1.5f, 2.2f, material);
+  BuildCloudRing("HighClouds", 6, 44.0f, 12.0f, -1.0f, 3.2f, material);
 }
 
 // ---- effects
@@ -204,6 +204,7 @@ GameView& BuildGameView() {
 
   // Over the user interface: from the top edge of the screen, in reference units.
   platform::widgets::RectTransform& canvas = platform::widgets::CreateUiObject("EffectsCanvas", nullptr);
+  canvas.GetGameObject().SetActive(false);  // its confetti waits to be played
   canvas.GetGameObject().AddComponent<platform::widgets::Canvas>().SetSortingOrder(100);
   canvas.GetGameObject().AddComponent<platform::widgets::CanvasScaler>();
   platform::widgets::RectTransform& top = platform::widgets::CreateUiObject("UiConfetti", &canvas);
@@ -220,6 +221,7 @@ GameView& BuildGameView() {
     source.output = group;
     view.confettiAudioSources.emplace_back(&source);
   }
+  canvas.GetGameObject().SetActive(true);
   root.SetActive(true);
   return view;
 }

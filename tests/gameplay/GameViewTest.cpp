@@ -15,6 +15,7 @@ TEST(GameView, ConfettiPlaysItsSoundsOneASecondAndStopsAfterItsTime) {
   auto& view = s.Get<game::gameplay::GameView>();
   ASSERT_EQ(view.confettiAudioSources.size(), 3u);
   EXPECT_FALSE(view.confetti->IsPlaying()) << "stopped on creation";
+  EXPECT_FALSE(view.uiConfetti->IsPlaying());
   auto startsOf = [&](const char* clip) {
     std::vector<double> starts;
     for (const auto& p : s.sound.PlaybacksOf(clip)) starts.push_back(p.startTime);

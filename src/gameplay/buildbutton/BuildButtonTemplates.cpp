@@ -25,7 +25,8 @@ constexpr Color kDarkText(0.23f, 0.25f, 0.31f, 1.0f);
 constexpr Color kIncomeText(0.16f, 0.52f, 0.22f, 1.0f);
 constexpr Color kShadow(0.05f, 0.18f, 0.08f, 0.55f);
 constexpr Color kShortCost(1.0f, 0.78f, 0.72f, 1.0f);  // the cost while the coins do not cover it
-constexpr Color kLockVeil(0.13f, 0.15f, 0.22f, 0.78f);
+constexpr Color kLockVeil(0.16f, 0.18f, 0.26f, 0.93f);
+constexpr Color kDone(0.36f, 0.76f, 0.42f, 1.0f);
 
 RectTransform& Place(const char* name, engine::Transform& parent, glm::vec2 position, glm::vec2 size) {
   RectTransform& rt = widgets::CreateUiObject(name, &parent);
@@ -126,21 +127,21 @@ void BuildCard(engine::GameObject& rootObject) {
   view.costText = &ShadowedLabel("Cost", buttonRect, {30.0f, 6.0f}, {200.0f, 64.0f}, 44.0f);
   view.particle = &AddSparkle(buttonRect);
 
-  RectTransform& finished = Place("Finished", root, {0.0f, -130.0f}, {292.0f, 120.0f});
-  AddImage(finished, "panel_inset");
-  AddImage(Place("Check", finished, {0.0f, 0.0f}, {88.0f, 88.0f}), "icon_check");
+  RectTransform& finished = Place("Finished", root, {0.0f, -130.0f}, {292.0f, 112.0f});
+  AddImage(finished, "pill").SetColor(kDone);
+  AddImage(Place("Check", finished, {0.0f, 2.0f}, {84.0f, 84.0f}), "icon_check");
   finished.GetGameObject().SetActive(false);
   view.finishedButton = &finished.GetGameObject();
 
   RectTransform& required = Stretch("Required", root);
   AddImage(required, "panel", true).SetColor(kLockVeil);
   view.blockedButton = &required.GetGameObject().AddComponent<widgets::Button>();
-  AddImage(Place("Lock", required, {0.0f, 128.0f}, {84.0f, 84.0f}), "icon_lock");
-  RectTransform& requiredBack = Place("RequiredBack", required, {0.0f, 10.0f}, {150.0f, 130.0f});
+  AddImage(Place("Lock", required, {0.0f, 136.0f}, {76.0f, 76.0f}), "icon_lock");
+  RectTransform& requiredBack = Place("RequiredBack", required, {0.0f, 20.0f}, {150.0f, 130.0f});
   AddImage(requiredBack, "panel_inset");
   view.requiredImage = &AddImage(Place("RequiredImage", requiredBack, {0.0f, 0.0f}, {110.0f, 110.0f}), "");
   view.requiredImage->SetPreserveAspect(true);
-  view.requiredCountLabel = &ShadowedLabel("RequiredCount", required, {0.0f, -112.0f}, {296.0f, 70.0f}, 56.0f);
+  view.requiredCountLabel = &ShadowedLabel("RequiredCount", required, {0.0f, -106.0f}, {296.0f, 80.0f}, 64.0f);
   required.GetGameObject().SetActive(false);
   view.requiredObject = &required.GetGameObject();
 

@@ -5,7 +5,7 @@
 //                  type's name, picture, "current/all" over a fill bar, the income per second, and the
 //                  green build button (the raycast target, with its hold detector, the coin and the
 //                  cost); the lock overlay (its own button, the lock, the required type's picture and
-//                  the missing count), the finished look (a check in place of the button), the tap and
+//                  the missing count), the finished look (a green check in place of the button), the tap and
 //                  hold hints (a pointing hand), all hidden, and a sparkle played on every request.
 //                  Only the card, the build button and the lock overlay take touches.
 //   "HelpBox"      a 600 x 180 hint with its HelpBoxView at the root, transparent until shown: the lock,
