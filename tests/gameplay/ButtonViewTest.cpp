@@ -136,7 +136,7 @@ struct ButtonScene {
 // every 1 / R seconds and a frame while R rises, with the tile sound looping, and clicks once more on
 // release over the button.
 TEST(ButtonView, AHeldButtonRepeatsAfterATenthOfASecondAndSpeedsUp) {
-  ButtonScene b({{"max_block_placing_frequency", 10}, {"block_placing_change_speed", 0.5}});
+  ButtonScene b({{"max_block_placing_frequency", 10}, {"block_placing_change_speed", 0.5f}});
   PlayScreenStandIn screen(b.s);
   auto& model = b.s.Get<game::gameplay::BlockPlacingSettingsModel>();
   ASSERT_EQ(b.s.Get<game::gameplay::BlockPlacingSettings>().baseHoldCount, 4);
@@ -183,7 +183,7 @@ TEST(ButtonView, AFastHoldMakesSeveralRequestsAFrame) {
       {60, 20.0f, {3, 3, 3, 3, 3, 3}},
   };
   for (const Case& c : cases) {
-    ButtonScene b({{"max_block_placing_frequency", c.rate}, {"block_placing_change_speed", 0.0}});
+    ButtonScene b({{"max_block_placing_frequency", c.rate}, {"block_placing_change_speed", 0.0f}});
     b.dt = 1.0f / c.fps;
     b.s.Get<game::gameplay::BlockPlacingSettings>().baseHoldCount = c.rate;
     PlayScreenStandIn screen(b.s);
@@ -233,7 +233,7 @@ TEST(ButtonView, TheRepeatEndsWhenTheButtonIsNotInteractable) {
 // A finger dragged off a held button stops the hold at once, back onto it starts it again with the rate
 // at its base, and released off it fires nothing more; a drag along the list scrolls the list.
 TEST(ButtonEventsProvider, DraggingOffTheButtonStopsTheHoldAndBackOnStartsIt) {
-  ButtonScene b({{"max_block_placing_frequency", 10}, {"block_placing_change_speed", 0.5}});
+  ButtonScene b({{"max_block_placing_frequency", 10}, {"block_placing_change_speed", 0.5f}});
   PlayScreenStandIn screen(b.s);
   auto& model = b.s.Get<game::gameplay::BlockPlacingSettingsModel>();
   auto& input = b.s.world.GetInput();
