@@ -37,7 +37,8 @@ using Events = std::vector<std::string>;
 
 class PlayScreenStandIn {
  public:
-  explicit PlayScreenStandIn(LevelScene& s, const std::string& id = "A") : s_(s), id_(id) {
+  explicit PlayScreenStandIn(LevelScene& s, const std::string& id = "A", game::foundation::FPSProvider* fps = nullptr)
+      : s_(s), id_(id) {
     widgets::RectTransform& canvas = widgets::CreateUiObject("Canvas", nullptr);
     canvas.GetGameObject().AddComponent<widgets::Canvas>();
     canvas.GetGameObject().AddComponent<widgets::CanvasScaler>();
@@ -52,7 +53,8 @@ class PlayScreenStandIn {
     scroll->SetContent(content);
     view = &platform::engine::GetTemplates().Find(game::gameplay::BuildButtonTemplates::kBuildButton).Instantiate<ButtonView>(
         content);
-    view->SetupSettings(s.Get<game::gameplay::BlockPlacingSettingsModel>(), s.Get<game::foundation::FPSProvider>(),
+    view->SetupSettings(s.Get<game::gameplay::BlockPlacingSettingsModel>(),
+                        fps ? *fps : s.Get<game::foundation::FPSProvider>(),
                         s.Get<game::services::AudioManager>(), s.Bus());
     view->SetLabelAndId(id);
     view->ClickButton.Add([this](std::string id) {
@@ -195,6 +197,18 @@ TEST(ButtonView, AFastHoldMakesSeveralRequestsAFrame) {
     EXPECT_EQ(counts, c.perFrame) << c.rate << "/s at " << c.fps;
     b.Release(screen.Centre());
   }
+  // A frame-rate source that reads 0 (it has not ticked) counts as 60 frames a second.
+  ButtonScene b({{"max_block_placing_frequency", 72}, {"block_placing_change_speed", 0.0f}});
+  b.s.Get<game::gameplay::BlockPlacingSettings>().baseHoldCount = 72;
+  game::foundation::FPSProvider idle;
+  PlayScreenStandIn screen(b.s, "A", &idle);
+  b.Press(screen.Centre());
+  b.Hold(0.6);
+  std::vector<int> counts = screen.PerFrame();
+  ASSERT_GE(counts.size(), 5u);
+  counts.resize(5);
+  EXPECT_EQ(counts, (std::vector<int>{1, 1, 1, 1, 2})) << "72 / 60 = 1.2";
+  b.Release(screen.Centre());
 }
 
 // Running out of coins ends the repeat at its next pass and silences the tile sound; a locked button
