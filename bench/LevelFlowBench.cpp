@@ -41,6 +41,7 @@
 #include "platform/engine/Runtime.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/World.h"
+#include "platform/sdk/ads/AdsSdk.h"
 #include "platform/sdk/analytics/AnalyticsSdks.h"
 #include "platform/sdk/backend/BackendSdk.h"
 #include "platform/sdk/haptics/Haptics.h"
@@ -102,7 +103,12 @@ struct GameRig {
     platform::sdk::AnalyticsSdkSettings quiet;
     quiet.writeFiles = false;
     analytics = std::make_unique<platform::sdk::AnalyticsSdks>(quiet, &core::GetPreferences());
-    project.AddInstaller(std::make_unique<SdksInstaller>(game::frame::ProjectSdks{*backend, *analytics, haptics}));
+    platform::sdk::AdsSdkSettings adsSettings =
+        platform::sdk::AdsSdkSettings::Load(core::ContentFolder() / platform::sdk::AdsSdkSettings::kContentPath);
+    adsSettings.autoClose = true;
+    ads = std::make_unique<platform::sdk::AdsSdk>(adsSettings);
+    project.AddInstaller(
+        std::make_unique<SdksInstaller>(game::frame::ProjectSdks{*backend, *analytics, haptics, *ads}));
     for (auto& make : game::frame::ProjectInstallers()) project.AddInstaller(make());
     world.Scenes().Register("Game", game::frame::BuildGameScene);
     world.Scenes().StartProjectContext(project);
@@ -149,6 +155,7 @@ struct GameRig {
   std::uint64_t tweenHook = platform::tween::Install(runtime);
   std::unique_ptr<platform::sdk::BackendSdk> backend;
   std::unique_ptr<platform::sdk::AnalyticsSdks> analytics;
+  std::unique_ptr<platform::sdk::AdsSdk> ads;
   platform::sdk::Haptics haptics;
   platform::di::Context project{"Project"};
   std::string model = LargestModel();

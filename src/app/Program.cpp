@@ -132,13 +132,21 @@ class Run {
       log::Error("The project context could not start: {}", e.what());
     }
 
+    // A scene that cannot start (a missing binding, resource or scene component) ends the run.
+    std::optional<RunResult> sceneFailed;
+    const platform::EventToken sceneFailedToken =
+        world.Scenes().SceneFailed.Add([&](const std::string& scene, const std::string& error) {
+          if (!sceneFailed) sceneFailed = RunResult{1, "the scene \"" + scene + "\" could not start: " + error};
+          app.Quit();
+        });
     if (started) {
       world.Scenes().LoadScene(o_.scene.empty() ? SceneCatalog::kSplash : std::string_view(o_.scene));
       if (o_.headless)
         RunHeadless(runtime, app, runner);
       else
         RunDesktop(runtime, app, runner);
-      if (runner && runner->Failed()) result = {runner->ExitCode(), runner->Error()};
+      if (sceneFailed) result = *sceneFailed;
+      if (runner && runner->Failed() && !sceneFailed) result = {runner->ExitCode(), runner->Error()};
       if (runner && !runner->Failed() && !runner->Done())
         log::Warning("The run ended before the script's step {}", runner->CurrentStep());
       WriteExitFiles(frontend.get(), result);
@@ -155,6 +163,7 @@ class Run {
     platform::tasks::CurrentScheduler().Shutdown();
     world.GetAudio().SetBackend(nullptr);
     app.FocusChanged.Remove(focusToken);
+    world.Scenes().SceneFailed.Remove(sceneFailedToken);
     SavePreferences();
     log::Info("{} ended (exit code {})", core::AppInfo::ProductName(), result.exitCode);
     return result;

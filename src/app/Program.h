@@ -27,7 +27,10 @@
 //        - headless with a script and without --seconds: the script's last step is done;
 //        - headless with neither: 60 simulated seconds (kDefaultHeadlessSeconds);
 //        - the window was closed, a script's "quit" step, or the game called Application::Quit;
-//        - a script step failed.
+//        - a script step failed;
+//        - a scene could not start (its builder threw or its context had a configuration error): one
+//          line naming the scene and the error (the container's names the type and the context),
+//          exit code 1.
 //      Then: --dump-ui is written and --screenshot taken (desktop); the application goes to the
 //      background like a phone app being closed (pause true, then focus false), then quits: the window
 //      lets go of the frame (Detach), Runtime::Shutdown (quit callbacks, every scene unloaded), the

@@ -4,10 +4,15 @@
 #include <stdexcept>
 
 #include "app/Sdks.h"
+#include "common_modules/demo/InputDemo.h"
+#include "common_modules/demo/RateUsDemo.h"
+#include "common_modules/demo/ShopDemo.h"
+#include "common_modules/quests/QuestsDemoScene.h"
 #include "frame/GameScenes.h"
 #include "frame/ProjectInstallers.h"
 #include "frame/ProjectSdks.h"
 #include "platform/di/Container.h"
+#include "techart/demo/TechArtDemoScenes.h"
 
 // Sections: SceneCatalog · the game's composition (the run's SDKs for the project installers) · GameCatalog
 
@@ -74,7 +79,7 @@ class ProjectSdksInstaller : public di::Installer {
   void InstallBindings(di::Container& c) override {
     Sdks& sdks = c.Resolve<Sdks>();
     c.Bind<game::frame::ProjectSdks>().FromInstance(std::make_unique<game::frame::ProjectSdks>(
-        game::frame::ProjectSdks{sdks.backend, sdks.analytics, sdks.haptics}));
+        game::frame::ProjectSdks{sdks.backend, sdks.analytics, sdks.haptics, sdks.ads}));
   }
 };
 
@@ -90,6 +95,18 @@ SceneCatalog GameCatalog() {
   catalog.AddToScene(SceneCatalog::kLoading, game::frame::BuildLoadingScene);
   catalog.AddToScene(SceneCatalog::kGame, game::frame::BuildGameScene);
   catalog.AddToScene(SceneCatalog::kUi, game::frame::BuildUiScene);
+  // The library modules' demo scenes (the game attaches none of them).
+  {
+    using namespace game::common_modules::demo;
+    catalog.AddDemoScene(ShopDemo::kSceneName, [](engine::SceneSetup& s) { ShopDemo::Build(s); });
+    catalog.AddDemoScene(InputDemo::kTouchScene, [](engine::SceneSetup& s) { InputDemo::Build(s, false); });
+    catalog.AddDemoScene(InputDemo::kMouseScene, [](engine::SceneSetup& s) { InputDemo::Build(s, true); });
+    catalog.AddDemoScene(RateUsDemo::kSceneName, [](engine::SceneSetup& s) { RateUsDemo::Build(s); });
+    catalog.AddDemoScene(game::common_modules::quests::kQuestsDemoScene,
+                         game::common_modules::quests::BuildQuestsDemoScene);
+  }
+  // The tech-art library's demo scenes ("techart-batching", ...).
+  for (auto& scene : game::techart::demo::DemoScenes()) catalog.AddDemoScene(scene.name, std::move(scene.builder));
   return catalog;
 }
 

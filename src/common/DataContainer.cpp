@@ -45,6 +45,13 @@ SaveableBase& DataContainer::Find(std::type_index key, const std::string& keyNam
   throw std::logic_error("not found " + keyName + " in container");
 }
 
+bool DataContainer::Has(std::type_index key) const {
+  for (const Entry& e : entries_) {
+    if (e.key == key) return true;
+  }
+  return false;
+}
+
 void DataContainer::Save() {
   for (const Entry& e : entries_) Write(e);
 }

@@ -8,7 +8,8 @@
 //     valid when the call returns. The file is named after the run-time class ("PlayerData.sav" also
 //     when registered under a base type). Registering T twice throws std::logic_error
 //     "<T> already exist in container." and changes nothing; GetData<T>() of an unregistered T throws
-//     "not found <T> in container" (T's full C++ name).
+//     "not found <T> in container" (T's full C++ name). Contains<T>() tells whether T is registered, for a
+//     scene that registers a record and may start more than once in a process.
 //   - Load: InitDefaultData() first, then the file's members over the defaults (the save serializer's
 //     populate rules: missing members keep their defaults, unknown members are dropped, nested records
 //     are filled in place, lists receive the file's elements, maps get the file's entries). A record
@@ -62,6 +63,11 @@ class DataContainer {
     return static_cast<T&>(Find(typeid(T), platform::di::TypeName<T>()));
   }
 
+  template <std::derived_from<SaveableBase> T>
+  bool Contains() const {
+    return Has(typeid(T));
+  }
+
   void Save();
   void LoadAll();
 
@@ -77,6 +83,7 @@ class DataContainer {
 
   void Register(std::type_index key, const std::string& keyName, std::unique_ptr<SaveableBase> record);
   SaveableBase& Find(std::type_index key, const std::string& keyName) const;
+  bool Has(std::type_index key) const;
   void Load(const Entry& entry);
   void KeepAside(const Entry& entry, const std::string& error);
   bool Write(const Entry& entry);

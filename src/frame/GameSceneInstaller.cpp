@@ -13,6 +13,7 @@
 #include "economy/TapProgressBarSettings.h"
 #include "economy/balance/BalanceProvider.h"
 #include "foundation/FPSProvider.h"
+#include "frame/ComponentEventsProviderView.h"
 #include "frame/MonoEventsBroadcaster.h"
 #include "gameplay/DataController.h"
 #include "gameplay/DetailCreationFabric.h"
@@ -32,8 +33,13 @@
 #include "gameplay/view/LightView.h"
 #include "platform/di/Container.h"
 #include "platform/engine/Bindings.h"
+#include "platform/sdk/analytics/AttributionSdk.h"
+#include "platform/sdk/analytics/BackendAnalyticsSdk.h"
 #include "platform/sdk/haptics/Haptics.h"
+#include "services/ads/AdsService.h"
+#include "services/ads/InterstitialActivator.h"
 #include "services/analytics/GameAnalytics.h"
+#include "services/analytics/UaAnalyticsController.h"
 #include "services/audio/AudioManager.h"
 #include "services/audio/AudioSetup.h"
 #include "services/haptics/TapticController.h"
@@ -44,13 +50,35 @@ namespace game::frame {
 namespace di = platform::di;
 namespace engine = platform::engine;
 
+namespace {
+
+// Hands the level flow's first start of each model to the automatic interstitial, which resets its play
+// time then (and drops the subscription when it is disposed).
+class FirstLevelStartLink : public di::IInitializable {
+ public:
+  using Deps = di::Deps<gameplay::GameController&, services::InterstitialActivator&>;
+  FirstLevelStartLink(gameplay::GameController& game, services::InterstitialActivator& activator)
+      : game_(game), activator_(activator) {}
+  void Initialize() override { activator_.AttachFirstLevelStart(game_.FirstLevelStart); }
+
+ private:
+  gameplay::GameController& game_;
+  services::InterstitialActivator& activator_;
+};
+
+}  // namespace
+
 void GameSceneInstaller::InstallBindings(di::Container& c) {
   engine::Scene& scene = scene_;
 
   // frame rate
   c.BindInterfacesAndSelfTo<foundation::FPSProvider>().AsSingle().NonLazy();
 
-  // quit provider: ComponentEventsProviderView
+  // quit provider
+  c.Bind<ComponentEventsProviderView>()
+      .FromMethod([&scene] { return &engine::bind::InScene<ComponentEventsProviderView>(scene); })
+      .AsSingle()
+      .NonLazy();
 
   // data
   c.Bind<gameplay::PlayerInputSettings>()
@@ -108,7 +136,11 @@ void GameSceneInstaller::InstallBindings(di::Container& c) {
   // TutorialController
   c.BindInterfacesAndSelfTo<gameplay::LevelController>().AsSingle().NonLazy();
   c.BindInterfacesAndSelfTo<gameplay::GameController>().AsSingle().NonLazy();
-  // UaAnalyticsController, InterstitialActivator
+  c.BindInterfacesAndSelfTo<services::UaAnalyticsController>().AsSingle().NonLazy();
+  // The automatic interstitial; the level flow's FirstLevelStart is attached to it right after (the
+  // windows' WindowHidden by the module that brings them, InterstitialActivator.h).
+  c.BindInterfacesAndSelfTo<services::InterstitialActivator>().AsSingle().NonLazy();
+  c.BindInterfacesTo<FirstLevelStartLink>().AsSingle().NonLazy();
   c.BindInterfacesAndSelfTo<gameplay::BlockPlacingSettingsModel>().AsSingle().NonLazy();
   c.BindInterfacesAndSelfTo<gameplay::HoldButtonListener>().AsSingle().NonLazy();
 

@@ -3,7 +3,7 @@
 // that are not there yet are left as comments where they go; the container creates and initialises
 // them in this order, so the quest chain is restored before any quest starts):
 //   frame rate        FPSProvider (with its interfaces; single; created at start)
-//   quit provider     ComponentEventsProviderView (from the scene)
+//   quit provider     ComponentEventsProviderView (from the scene; created at start)
 //   data              the touch-input settings, VibrationSettings, CollectMoneyAnimationSettings,
 //                     ClickEffectAnimationSettings, BlockPlacingSettings, WheelSettings,
 //                     TapProgressBarSettings; DetailCreationFabric (from the scene)

@@ -1,10 +1,13 @@
 #include "frame/GameScenes.h"
 
 #include <memory>
+#include <string>
 
+#include "frame/ComponentEventsProviderView.h"
 #include "frame/GameSceneInstaller.h"
 #include "frame/LoadingSceneInstaller.h"
 #include "frame/SplashSceneInstaller.h"
+#include "frame/UiSceneController.h"
 #include "frame/UiSceneInstaller.h"
 #include "gameplay/DetailCreationFabric.h"
 #include "gameplay/GameStage.h"
@@ -15,14 +18,72 @@
 #include "platform/engine/Material.h"
 #include "platform/engine/World.h"
 #include "platform/widgets/Canvas.h"
+#include "platform/widgets/Image.h"
 #include "platform/widgets/RectTransform.h"
+#include "platform/widgets/Text.h"
 #include "services/audio/AudioSetup.h"
+#include "ui/LoadingBarWidget.h"
 
 namespace game::frame {
 namespace {
 
 namespace engine = platform::engine;
 namespace widgets = platform::widgets;
+
+constexpr engine::Color kTitleShadow(0.11f, 0.16f, 0.32f, 0.55f);
+constexpr engine::Color kWhite(1.0f, 1.0f, 1.0f, 1.0f);
+
+widgets::RectTransform& RootCanvas(const char* name, int sortingOrder) {
+  widgets::RectTransform& root = widgets::CreateUiObject(name, nullptr);
+  root.GetGameObject().AddComponent<widgets::Canvas>().SetSortingOrder(sortingOrder);
+  root.GetGameObject().AddComponent<widgets::CanvasScaler>();
+  return root;
+}
+
+// A rectangle of `size` whose centre sits at `anchor` (fractions of the parent) moved by `offset`.
+widgets::RectTransform& Place(const char* name, widgets::RectTransform& parent, glm::vec2 anchor, glm::vec2 size,
+                              glm::vec2 offset = {0.0f, 0.0f}) {
+  widgets::RectTransform& rt = widgets::CreateUiObject(name, &parent);
+  rt.SetAnchors(anchor, anchor);
+  rt.SetSizeDelta(size);
+  rt.SetAnchoredPosition(offset);
+  return rt;
+}
+
+widgets::Image& AddImage(widgets::RectTransform& rt, const char* sprite) {
+  auto& image = rt.GetGameObject().AddComponent<widgets::Image>();
+  image.SetSprite(sprite);
+  image.SetRaycastTarget(false);
+  return image;
+}
+
+// A white label with a soft dark shadow under it (the look of texts on coloured ground).
+void AddShadowedLabel(const char* name, widgets::RectTransform& parent, glm::vec2 anchor, glm::vec2 size,
+                      const std::string& text, float fontSize) {
+  widgets::RectTransform& rt = Place(name, parent, anchor, size);
+  for (const bool shadow : {true, false}) {
+    widgets::RectTransform& label = Place(shadow ? "Shadow" : "Text", rt, {0.5f, 0.5f}, size,
+                                          shadow ? glm::vec2(0.0f, -fontSize * 0.08f) : glm::vec2(0.0f, 0.0f));
+    auto& t = label.GetGameObject().AddComponent<widgets::Text>();
+    t.SetText(text);
+    t.SetFontSize(fontSize);
+    t.SetAlignment(widgets::Alignment::MiddleCenter);
+    t.SetColor(shadow ? kTitleShadow : kWhite);
+    t.SetRaycastTarget(false);
+  }
+}
+
+// The title screen on `root`: the sky backdrop, a glow behind the game's mark, the mark and the name.
+void BuildTitle(widgets::RectTransform& root) {
+  widgets::RectTransform& backdrop = widgets::CreateUiObject("Backdrop", &root);
+  backdrop.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+  backdrop.SetSizeDelta({0.0f, 0.0f});
+  // The backdrop takes the touches, so nothing under the screen reacts while it shows.
+  AddImage(backdrop, "backdrop").SetRaycastTarget(true);
+  AddImage(Place("Glow", root, {0.5f, 0.62f}, {1100.0f, 1100.0f}), "glow").SetColor({1.0f, 1.0f, 1.0f, 0.45f});
+  AddImage(Place("Logo", root, {0.5f, 0.62f}, {600.0f, 600.0f}), "logo").SetPreserveAspect(true);
+  AddShadowedLabel("Title", root, {0.5f, 0.43f}, {1000.0f, 160.0f}, "Morvell Builder", 112.0f);
+}
 
 // The Game scene's stage: the main camera looking at the building spot, the sun, the ambient light and
 // the sky gradient behind the model.
@@ -35,21 +96,55 @@ void BuildGameStage() {
 
 }  // namespace
 
-void BuildSplashScene(engine::SceneSetup& s) { s.context.AddInstaller(std::make_unique<SplashSceneInstaller>()); }
+void BuildTitleScreen(int sortingOrder) { BuildTitle(RootCanvas("SplashCanvas", sortingOrder)); }
 
-void BuildLoadingScene(engine::SceneSetup& s) { s.context.AddInstaller(std::make_unique<LoadingSceneInstaller>()); }
+ui::LoadingBarWidget& BuildLoadingScreen(int sortingOrder) {
+  widgets::RectTransform& root = RootCanvas("LoadingCanvas", sortingOrder);
+  BuildTitle(root);
+
+  // The bar: a dark track with the segments inside it, lit one after another as it fills.
+  constexpr glm::vec2 kTrack{820.0f, 104.0f};
+  constexpr float kPad = 18.0f;
+  constexpr float kGap = 8.0f;
+  widgets::RectTransform& track = Place("LoadingBar", root, {0.5f, 0.24f}, kTrack);
+  track.GetGameObject().SetActive(false);  // the bar wakes with its segments set
+  AddImage(track, "progress_bar_back");
+  auto& bar = track.GetGameObject().AddComponent<ui::LoadingBarWidget>();
+  const float width = (kTrack.x - 2.0f * kPad - kGap * (kLoadingBarSegments - 1)) / kLoadingBarSegments;
+  const float height = kTrack.y - 2.0f * kPad + 6.0f;
+  for (int i = 0; i < kLoadingBarSegments; ++i) {
+    const float x = -kTrack.x / 2.0f + kPad + width / 2.0f + static_cast<float>(i) * (width + kGap);
+    widgets::RectTransform& segment =
+        Place(("Segment" + std::to_string(i + 1)).c_str(), track, {0.5f, 0.5f}, {width, height}, {x, 0.0f});
+    AddImage(segment, "loading_segment");
+    bar.loadingParts.push_back(&segment.GetGameObject());
+  }
+  track.GetGameObject().SetActive(true);
+  AddShadowedLabel("Caption", root, {0.5f, 0.185f}, {800.0f, 70.0f}, "Loading...", 44.0f);
+  return bar;
+}
+
+void BuildSplashScene(engine::SceneSetup& s) {
+  BuildTitleScreen();
+  s.context.AddInstaller(std::make_unique<SplashSceneInstaller>());
+}
+
+void BuildLoadingScene(engine::SceneSetup& s) {
+  ui::LoadingBarWidget& bar = BuildLoadingScreen();
+  s.context.AddInstaller(std::make_unique<LoadingSceneInstaller>(bar));
+}
 
 void BuildGameScene(engine::SceneSetup& s) {
   BuildGameStage();
   engine::GameObject::Create("DetailCreationFabric").AddComponent<gameplay::DetailCreationFabric>();
   services::AudioSetup::BuildAudioManager();
+  engine::GameObject::Create("ComponentEventsProvider").AddComponent<ComponentEventsProviderView>();
   s.context.AddInstaller(std::make_unique<GameSceneInstaller>(s.scene));
 }
 
 void BuildUiScene(engine::SceneSetup& s) {
-  widgets::RectTransform& root = widgets::CreateUiObject("Canvas", nullptr);
-  root.GetGameObject().AddComponent<widgets::Canvas>();
-  root.GetGameObject().AddComponent<widgets::CanvasScaler>();
+  widgets::RectTransform& root = RootCanvas("Canvas", 0);
+  root.GetGameObject().AddComponent<UiSceneController>();
   s.context.AddInstaller(std::make_unique<UiSceneInstaller>(s.scene));
 }
 

@@ -1,14 +1,19 @@
 #include "frame/LoadingSceneInstaller.h"
 
-#include "frame/BootFlow.h"
+#include "frame/AppController.h"
+#include "frame/LoadingSceneIniter.h"
+#include "frame/SceneLoader.h"
 #include "platform/di/Container.h"
+#include "platform/di/SignalBus.h"
 #include "services/analytics/GameAnalytics.h"
-#include "services/analytics/IAnalytics.h"
+#include "services/consent/IGdprChecker.h"
+#include "ui/LoadingBarWidget.h"
 
 namespace game::frame {
 
 void LoadingSceneInstaller::InstallBindings(platform::di::Container& c) {
-  c.BindInterfacesTo<BootLoading>().AsSingle().NonLazy();
+  c.Bind<ui::LoadingBarWidget>().FromInstance(loadingBarWidget_);
+  c.BindInterfacesTo<LoadingSceneIniter>().AsSingle().NonLazy();
 }
 
 }  // namespace game::frame

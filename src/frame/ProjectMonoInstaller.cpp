@@ -1,17 +1,19 @@
 #include "frame/ProjectMonoInstaller.h"
 
-#include <memory>
-
 #include "common/DataContainer.h"
-#include "config/GameRemoteConfig.h"
 #include "foundation/Signals.h"
-#include "frame/AppShellStandIn.h"
+#include "frame/AppController.h"
 #include "frame/MonoEventsBroadcaster.h"
-#include "gameplay/data/PlayerData.h"
+#include "frame/QualityController.h"
+#include "frame/SceneLoader.h"
+#include "frame/SettingsAsset.h"
+#include "frame/SpriteAtlasesContainer.h"
 #include "platform/di/Container.h"
 #include "platform/engine/Bindings.h"
 #include "platform/engine/Template.h"
 #include "services/analytics/GameAnalytics.h"
+#include "services/analytics/IAnalytics.h"
+#include "services/consent/ConsentInstaller.h"
 
 namespace game::frame {
 
@@ -19,11 +21,16 @@ namespace di = platform::di;
 namespace engine = platform::engine;
 
 void ProjectMonoInstaller::InstallBindings(di::Container& c) {
-  // consent: GdprRoot (from its template), IGdprChecker -> GdprChecker
+  // consent: GdprRoot (from its template) and IGdprChecker -> GdprChecker, with their settings and
+  // the region lookup's client
+  services::ConsentInstaller().InstallBindings(c);
 
-  // scenes: SceneLoader
+  // scenes
+  c.Bind<SceneLoader>().AsSingle();
 
-  // resources: SpriteAtlasesContainer
+  // resources
+  c.Bind<SpriteAtlasesContainer>().FromInstance(LoadSettingsAsset<SpriteAtlasesContainer>(
+      SpriteAtlasesContainer::kResourceName, SpriteAtlasesContainer::kContentPath));
 
   // app shell
   MonoEventsBroadcaster::RegisterTemplate();
@@ -34,12 +41,13 @@ void ProjectMonoInstaller::InstallBindings(di::Container& c) {
       })
       .AsSingle()
       .NonLazy();
-  // The player record, registered here until the app shell does it.
-  c.Resolve<common::DataContainer>().RegisterSaveable(std::make_unique<gameplay::PlayerData>());
-  c.BindInterfacesAndSelfTo<AppShellStandIn>().AsSingle().NonLazy();
-  // QualityController
+  c.BindInterfacesAndSelfTo<AppController>().AsSingle().NonLazy();
 
-  // user interface: ResourceWidgetDataProvider
+  // user interface: ResourceWidgetDataProvider (transient)
+
+  // analytics: EventFlusher, EventBuffer (AnalyticsInstaller binds them)
+
+  c.BindInterfacesTo<QualityController>().AsSingle().NonLazy();
 
   // signals
   foundation::BindSignalBus(c);

@@ -1,15 +1,19 @@
 #pragma once
 // The project context's own objects, in this order (the steps name what each row is for; rows of
 // services that are not there yet are left as comments where they go):
-//   consent        GdprRoot, IGdprChecker
-//   scenes         SceneLoader
-//   resources      SpriteAtlasesContainer
-//   app shell      MonoEventsBroadcaster (a copy of the template "MonoEventsBroadcaster"; single;
-//                  created when the context starts), the player record and what the app shell does
-//                  (AppShellStandIn.h), QualityController
-//   user interface ResourceWidgetDataProvider
-//   signals        the signal bus and the game's ten signals (foundation::BindSignalBus)
-// It precedes DataControllerInstaller: the progress service reads the player record registered here.
+//   consent         GdprRoot (from its template; single; created at start) and IGdprChecker ->
+//                   GdprChecker (single; created at start), with the consent settings and the region
+//                   lookup's HTTP client (services::ConsentInstaller)
+//   scenes          SceneLoader (single)
+//   resources       SpriteAtlasesContainer (the settings asset "SpriteAtlasesContainer"; single)
+//   app shell       MonoEventsBroadcaster (a copy of the template "MonoEventsBroadcaster"; single;
+//                   created at start), AppController (with its interfaces; single; created at start),
+//                   QualityController (interfaces only; single; created at start)
+//   user interface  ResourceWidgetDataProvider (transient)
+//   analytics       EventFlusher and EventBuffer are bound by AnalyticsInstaller (transient each)
+//   signals         the signal bus and the game's ten signals (foundation::BindSignalBus)
+// It precedes DataControllerInstaller: AppController registers the player record that the progress
+// service reads when it initialises.
 #include "platform/di/Installer.h"
 
 namespace game::frame {

@@ -1,9 +1,9 @@
 #pragma once
 // The designer's settings assets that the user interface takes, as instances of the project context
-// (the asset files are under content/Settings):
-//   AppVersionComparerSettings  the store pages the update window opens (AppVersionComparerSettings.json)
-// Each is read once, as the engine resource of its own name. A file that is missing or does not fit is
-// logged (Resources names the file and the field) and the asset keeps its defaults, so start-up goes on.
+// (content/Settings; each read as the engine resource of its own name, SettingsAsset.h):
+//   LevelReward                 a designer reward (nothing reads it)
+//   AppVersionComparerSettings  the store pages the update window opens (bound once, here)
+//   SupportSettings             the support e-mail's subject and address
 #include "platform/di/Installer.h"
 
 namespace game::frame {

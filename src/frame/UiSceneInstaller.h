@@ -3,13 +3,16 @@
 // the windows and the location screen take), in this order of steps (rows of services that are not
 // there yet are left as comments where they go):
 //   factory       FloorFactory
-//   location      LocationModel, LocationView (from the scene), LocationController
-//   windows       SupportMessenger, ActivateBonusToken, TickProvider, the window models,
+//   location      LocationModel, LocationView (from the scene), LocationController; until that
+//                 controller is there, InterimLoadingFinished ends the start-up loading
+//   windows       SupportMessenger (and its initialize) -> AndroidSupportMessenger (single, created at
+//                 start), ActivateBonusToken, TickProvider, the window models,
 //                 NativeRateUsManager, ShopOpenProvider, LevelUpActivator
 //   HUD           HudView (from the scene), HudModel, HudController
 //   fly money     the pool of FlyMoney (20), the canvas "UIRaycastLock", CollectMoneyCommand
 //   click effect  the pool of ClickEffectView (5), ClickEffectsManager (from the scene)
-// The window system's own installer is attached to the same context after this one.
+// The window system's own installer is attached to the same context after this one. The scene's
+// UiSceneController (a component of the scene) shows the first windows when it starts.
 #include "platform/di/Installer.h"
 
 namespace platform::engine {

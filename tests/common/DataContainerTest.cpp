@@ -155,6 +155,9 @@ TEST_F(DataContainerTest, SecondRegistrationOfATypeFailsAndKeepsTheFirst) {
 
 TEST_F(DataContainerTest, AskingForAnUnregisteredTypeFails) {
   auto container = NewContainer();
+  EXPECT_FALSE(container->Contains<UserInventory>());
+  container->RegisterSaveable(std::make_unique<UserData>());
+  EXPECT_TRUE(container->Contains<UserData>());
   try {
     container->GetData<UserInventory>();
     FAIL() << "no error for an unregistered type";

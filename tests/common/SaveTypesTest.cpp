@@ -6,8 +6,10 @@
 #include "common/UserData.h"
 #include "common/UserInventory.h"
 #include "common/UserStats.h"
+#include "common_modules/rateus/RateUsData.h"
 #include "gameplay/data/PlayerData.h"
 #include "services/analytics/AnalyticsData.h"
+#include "services/analytics/UaAnalyticsData.h"
 
 using namespace game::gameplay;
 using namespace game::common;
@@ -36,6 +38,7 @@ TEST(SaveTypes, NamesNeverChange) {
       {typeid(ShopPlayerData), "Game.Data.ShopPlayerData, MorvellBuilder"},
       {typeid(QuestsData), "Game.Quests.QuestsData, MorvellBuilder"},
       {typeid(game::services::AnalyticsData), "Game.Analytics.AnalyticsData, MorvellBuilder"},
+      {typeid(game::services::UaAnalyticsData), "Game.Analytics.UaAnalyticsData, MorvellBuilder"},
       {typeid(std::deque<ModelProgressData>),
        "Std.Collections.List[[Game.Data.ModelProgressData, MorvellBuilder]], Std"},
       {typeid(std::deque<CurrentLevelBlockProgress>),
@@ -43,6 +46,7 @@ TEST(SaveTypes, NamesNeverChange) {
       {typeid(std::deque<IncomeBonusData>), "Std.Collections.List[[Game.Data.IncomeBonusData, MorvellBuilder]], Std"},
       {typeid(QuestsData::QuestList),
        "Std.Collections.List[[Game.Quests.QuestsImplementation.Quest, MorvellBuilder]], Std"},
+      {typeid(game::common_modules::rateus::RateUsData), "QuellonCommon.RateUs.RateUsData, QuellonCommon"},
   };
   for (const auto& c : cases) {
     const std::string* name = SaveTypes().NameOf(c.type);

@@ -23,6 +23,7 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
+#include "support/ConsentSeed.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -158,7 +159,12 @@ class ProgramTest : public ::testing::Test {
     options.script = file.string();
   }
 
-  app::RunResult Run() { return app::RunProgram(options, catalog); }
+  // Runs the game; a run that starts has a confirmed consent in its data folder unless a test says not.
+  app::RunResult Run() {
+    if (seedConsent) testsupport::SeedConfirmedConsent(options.dataDir);
+    return app::RunProgram(options, catalog);
+  }
+  bool seedConsent = true;
 
   // Position of the first log entry equal to `entry` (log.size() when missing).
   std::size_t At(const std::string& entry) const {
@@ -198,8 +204,10 @@ TEST_F(ProgramTest, BootsThroughTheFourScenesPlaysTheScriptAndLeavesAUiDump) {
   ProbeScenes();
   AddButtons();
   options.dumpUi = Path("exit-ui.json");
+  // The loading screen stays over the game until its bar has filled (1 s after the Ui scene is in).
   WriteScript(R"([
     {"waitFor": "Canvas/Probe"},
+    {"wait": 1.5},
     {"tap": "Canvas/Probe"},
     {"expectText": {"path": "Canvas/Probe/Label", "contains": "clicked 1"}},
     {"hold": "Canvas/Probe", "seconds": 0.5},
@@ -296,7 +304,7 @@ TEST_F(ProgramTest, FailedStepsEndTheRunWithTheirExitCodeAndStillLeaveTheDump) {
        "\"Canvas/Probe\" has no text"},
       {R"([{"waitFor": "Canvas/Probe"}, {"expectText": {"path": "Canvas/Probe/Label", "contains": "clicked 9"}}])", 1,
        "shows \"clicked 0\", which does not contain \"clicked 9\""},
-      {R"([{"waitFor": "Canvas/Covered"}, {"tap": "Canvas/Covered"}])", 1,
+      {R"([{"waitFor": "Canvas/Covered"}, {"wait": 1.5}, {"tap": "Canvas/Covered"}])", 1,
        "the press landed on \"Canvas/Cover\", not on \"Canvas/Covered\""},
       {R"([{"waitFor": "Canvas"}, {"dumpUi": ")" + Path("script.json") + R"(/x.json"}])", 1,
        "cannot write the UI dump"},
@@ -323,8 +331,9 @@ TEST_F(ProgramTest, BadInputIsRefusedBeforeAnythingStarts) {
   const Case cases[] = {
       {"[{\"tap\": 5}]", "", "step 1 (tap)"},
       {"not json", "", "not valid JSON"},
-      {"", "Nope", "unknown scene 'Nope' (known: Eyes)"},
+      {"", "Nope", "unknown scene 'Nope' (known: Eyes"},
   };
+  seedConsent = false;
   for (const Case& c : cases) {
     options.script.clear();
     if (!c.script.empty()) WriteScript(c.script);

@@ -1,7 +1,6 @@
-#include "frame/MonoEventsBroadcaster.h"
-
 #include <gtest/gtest.h>
 
+#include "frame/MonoEventsBroadcaster.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/EngineFixture.h"
 #include "platform/engine/Template.h"

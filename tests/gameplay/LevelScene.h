@@ -60,10 +60,13 @@
 #include "platform/engine/World.h"
 #include "platform/json/Readers.h"
 #include "platform/sdk/analytics/AttributionSdk.h"
+#include "platform/sdk/analytics/BackendAnalyticsSdk.h"
 #include "platform/sdk/haptics/Haptics.h"
 #include "platform/tasks/Scheduler.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/widgets/EventSystem.h"
+#include "services/ads/AdsService.h"
+#include "services/ads/IAdsAdapter.h"
 #include "services/analytics/GameAnalytics.h"
 #include "services/audio/AudioPlaybackLog.h"
 #include "services/audio/AudioSetup.h"
@@ -76,6 +79,22 @@ namespace leveltest {
 using economytest::RecordingAnalytics;
 using economytest::RemoteValues;
 using modeltest::BlockSpec;
+
+// No advertisement is ever ready.
+class QuietAdsAdapter : public game::services::IAdsAdapter {
+ public:
+  void Initialize() override {}
+  void ShareData(bool) override {}
+  bool IsInterstitialReady() const override { return false; }
+  bool IsRewardedAvailable() const override { return false; }
+  void ShowInterstitial() override {}
+  void ShowRewarded() override {}
+  void LoadInterstitial() override {}
+  void HideBanner() override {}
+  void DestroyBanner() override {}
+  void ShowBanner() override {}
+  void LoadBanner(game::services::BannerSize, int) override {}
+};
 
 struct ModelSpec {
   std::string id;
@@ -240,6 +259,9 @@ class LevelScene {
       c.Bind<platform::sdk::AttributionSdk>().FromInstance(s_.attribution);
       c.Bind<game::services::GameAnalytics>().AsSingle();
       c.Bind<platform::sdk::Haptics>().FromInstance(s_.haptics);
+      c.Bind<platform::sdk::BackendAnalyticsSdk>().FromInstance(s_.backendAnalytics);
+      c.Bind<game::services::IAdsAdapter>().FromInstance(s_.ads);
+      c.BindInterfacesAndSelfTo<game::services::AdsService>().AsSingle().NonLazy();
       game::frame::MonoEventsBroadcaster::RegisterTemplate();
       c.Bind<game::frame::MonoEventsBroadcaster>()
           .FromMethod([](di::Container& c) {
@@ -277,6 +299,8 @@ class LevelScene {
   platform::sdk::AttributionSdk attribution;
   RecordingAnalytics analyticsService;
   platform::sdk::Haptics haptics;
+  platform::sdk::BackendAnalyticsSdk backendAnalytics;
+  QuietAdsAdapter ads;
   platform::di::Context project{"Project"};
 };
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 // Sections: palette and helpers · currencies · panels and bars · buttons · wheel and toggles ·
-// glyph icons (white, tintable) · coloured icons · plain shapes · the book
+// glyph icons (white, tintable) · coloured icons · splash and loading screens · plain shapes · the book
 
 namespace tools::sprites {
 namespace {
@@ -290,6 +290,73 @@ void DrawHand(Canvas& c) {
   c.Fill(Segment({87, 74}, {87, 86}, 2), Solid(Hex("#2D3A5A")), 0.5f);
 }
 
+// ---- splash and loading screens
+
+// The game's mark: a little pyramid of toy bricks, each with its studs on top.
+void DrawLogo(Canvas& c) {
+  struct Brick {
+    float x, y;
+    Tone tone;
+  };
+  const Brick bricks[] = {{36, 336, kBlue},    {186, 336, kGreen},  {336, 336, kRed},
+                          {111, 206, kOrange}, {261, 206, kPurple}, {186, 76, kGreen}};
+  const float w = 140.0f;
+  const float h = 118.0f;
+  std::vector<Sdf> all;
+  for (const Brick& b : bricks) {
+    all.push_back(RoundRect({b.x, b.y}, {b.x + w, b.y + h}, 18));
+    for (float sx : {b.x + 26.0f, b.x + w - 62.0f}) all.push_back(RoundRect({sx, b.y - 24}, {sx + 36, b.y + 8}, 9));
+  }
+  const Sdf outline = Grow(Union(all), 8.0f);
+  c.Shadow(outline, {0, 10}, 8, 0.35f);
+  c.Fill(outline, Solid(Hex("#2D3A5A")));
+  for (const Brick& b : bricks) {
+    for (float sx : {b.x + 26.0f, b.x + w - 62.0f}) {
+      c.Fill(RoundRect({sx, b.y - 24}, {sx + 36, b.y + 8}, 9), Vertical(b.tone.light, b.y - 24, b.tone.base, b.y + 8));
+      c.Fill(RoundRect({sx + 7, b.y - 19}, {sx + 17, b.y - 8}, 4), Solid(Hex("#FFFFFF")), 0.45f);
+    }
+    c.Fill(RoundRect({b.x, b.y}, {b.x + w, b.y + h}, 18), Solid(Hex(b.tone.lip)));
+    c.Fill(RoundRect({b.x, b.y}, {b.x + w, b.y + h - 16}, 18), Vertical(b.tone.light, b.y, b.tone.base, b.y + h - 16));
+    c.Fill(RoundRect({b.x + 14, b.y + 10}, {b.x + w - 14, b.y + 30}, 9), Solid(Hex("#FFFFFF")), 0.30f);
+  }
+}
+
+// A lit segment of the loading bar: a rounded gold-green cell with a shine.
+void DrawLoadingSegment(Canvas& c) {
+  c.Fill(RoundRect({2, 2}, {46, 62}, 12), Solid(Hex(kGreen.lip)));
+  c.Fill(RoundRect({2, 2}, {46, 56}, 12), Vertical("#B6F59A", 2, kGreen.base, 56));
+  c.Fill(RoundRect({9, 7}, {39, 19}, 5), Solid(Hex("#FFFFFF")), 0.55f);
+}
+
+// The screens' backdrop: a sky gradient, stretched over the screen.
+void DrawBackdrop(Canvas& c) { c.Fill(RoundRect({-8, -8}, {72, 264}, 0), Vertical("#3C7FE0", 0, "#9ADBFF", 256)); }
+// ---- library shop: cell selection, price tag, key
+
+// A glowing rounded frame around a shop cell (9-slice).
+void DrawSelection(Canvas& c) {
+  const Sdf frame = RoundRect({10, 10}, {118, 118}, 30);
+  c.Fill(Outline(frame, 14), Solid(Hex("#FFD93D")), 0.55f, 6.0f);
+  c.Fill(Outline(frame, 8), Solid(Hex("#FFB300")));
+  c.Fill(Outline(Grow(frame, -3), 2.5f), Solid(Hex("#FFF3B0")), 0.9f);
+}
+
+// A dark pill for a price written in white on top of a picture (9-slice).
+void DrawPrice(Canvas& c) {
+  c.Shadow(RoundRect({2, 4}, {94, 60}, 28), {0, 2}, 2, 0.25f);
+  c.Fill(RoundRect({2, 2}, {94, 60}, 28), Solid(Hex("#1B2340", 0.82f)));
+  c.Fill(Outline(RoundRect({2, 2}, {94, 60}, 28), 2), Solid(Hex("#FFFFFF")), 0.25f);
+}
+
+void DrawKey(Canvas& c) {
+  const Sdf bow = Subtract(Circle({40, 50}, 28), Circle({40, 50}, 11));
+  const Sdf shaft = Segment({60, 62}, {110, 96}, 16);
+  const Sdf bit1 = Segment({92, 84}, {80, 102}, 14);
+  const Sdf bit2 = Segment({106, 94}, {96, 110}, 14);
+  const Sdf key = Rotate(Union({bow, shaft, bit1, bit2}), kMid, -8.0f);
+  Cartoon(c, key, Vertical("#FFE066", 20, "#F5A623", 112), "#B26A00");
+  c.Fill(Intersect(key, Above(44)), Solid(Hex("#FFFFFF")), 0.30f);
+}
+
 // ---- plain shapes
 
 void DrawCircle(Canvas& c) { c.Fill(Circle({32, 32}, 31), Solid(Hex("#FFFFFF"))); }
@@ -358,6 +425,12 @@ std::vector<SpriteDef> SpriteBook() {
       Plain("circle", 64, 64, DrawCircle),
       Plain("ring", 128, 128, DrawRing),
       Plain("glow", 256, 256, DrawGlow),
+      Plain("logo", 512, 512, DrawLogo),
+      Plain("loading_segment", 48, 64, DrawLoadingSegment),
+      Plain("backdrop", 64, 256, DrawBackdrop),
+      Sliced("selection", 128, 128, {44, 44, 44, 44}, DrawSelection),
+      Sliced("price", 96, 64, {32, 31, 32, 32}, DrawPrice),
+      Plain("key", 128, 128, DrawKey),
   };
 }
 

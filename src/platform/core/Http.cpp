@@ -44,7 +44,29 @@ void Invoke(HttpCallback& done, HttpResult result) {
 struct ParsedUrl {
   std::string base;
   std::string path;
+  bool plainHttp = false;
+  std::string host;  // as written: a name, an IPv4 address or "[v6 address]"
 };
+
+bool IsLoopbackHost(std::string host) {
+  std::transform(host.begin(), host.end(), host.begin(),
+                 [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); });
+  if (host == "localhost" || host == "[::1]") return true;
+  // 127.0.0.0/8 written as four decimal parts.
+  if (host.rfind("127.", 0) != 0) return false;
+  int parts = 0;
+  std::size_t start = 0;
+  while (start <= host.size()) {
+    const std::size_t end = std::min(host.find('.', start), host.size());
+    const std::string part = host.substr(start, end - start);
+    if (part.empty() || part.size() > 3 ||
+        !std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; }) || std::stoi(part) > 255)
+      return false;
+    ++parts;
+    start = end + 1;
+  }
+  return parts == 4;
+}
 
 bool IsHostChar(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '_';
@@ -79,7 +101,7 @@ std::optional<ParsedUrl> ParseUrl(const std::string& url) {
       if (!std::isdigit(static_cast<unsigned char>(authority[k]))) return std::nullopt;
     if (std::stoi(authority.substr(i + 1)) > 65535) return std::nullopt;
   }
-  ParsedUrl parsed{scheme + "://" + authority, "/"};
+  ParsedUrl parsed{scheme + "://" + authority, "/", scheme == "http", authority.substr(0, i)};
   if (authorityEnd != std::string::npos) {
     std::string rest = url.substr(authorityEnd);
     rest = rest.substr(0, rest.find('#'));
@@ -178,7 +200,7 @@ void Work(std::shared_ptr<HttpClient::Shared> shared, std::shared_ptr<Request> r
   client->set_connection_timeout(backstop);
   client->set_read_timeout(backstop);
   client->set_write_timeout(backstop);
-  client->set_follow_location(true);
+  client->set_follow_location(!options.plainHttpOnlyToLoopback);
   client->set_url_encode(false);
   client->set_keep_alive(false);
   client->enable_server_certificate_verification(true);
@@ -294,6 +316,11 @@ void HttpClient::Get(const std::string& url, std::chrono::milliseconds timeout, 
   if (!parsed) {
     log::Warning("HTTP GET refused, not a valid http or https URL: \"{}\"", url);
     Invoke(done, HttpResult::Network("invalid URL"));
+    return;
+  }
+  if (options_.plainHttpOnlyToLoopback && parsed->plainHttp && !IsLoopbackHost(parsed->host)) {
+    log::Warning("HTTP GET refused: plain http is allowed only to this machine, use https: \"{}\"", url);
+    Invoke(done, HttpResult::Network("plain http is allowed only to this machine"));
     return;
   }
   if (timeout <= std::chrono::milliseconds::zero()) timeout = kDefaultHttpTimeout;

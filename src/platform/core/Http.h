@@ -21,6 +21,10 @@
 //     A timeout of zero or less means kDefaultTimeout.
 //   - Redirects are followed. The body is limited to Options::maxBodyBytes (1 MiB), after
 //     decompression; a larger body is a NetworkError.
+//   - Options::plainHttpOnlyToLoopback (for look-ups that must not go out in the clear): an http URL
+//     is refused at once (NetworkError, logged, nothing sent) unless its host is this machine
+//     ("localhost", 127.x.x.x or [::1]), which tests serve from; redirects are not followed then
+//     (a 3xx answer is an HttpError), so an answer cannot lead the request off https.
 //   - AppInfo::InternetReachable() false: NetworkError at once, nothing is sent.
 //   - Destroying the client calls `done` of every unfinished request with NetworkError ("cancelled")
 //     on the destroying thread; workers still running finish on their own and are then released.
@@ -69,6 +73,7 @@ class HttpClient final : public IHttpClient {
   struct Options {
     std::string caBundle = "/etc/ssl/certs/ca-certificates.crt";
     std::size_t maxBodyBytes = std::size_t{1} << 20;
+    bool plainHttpOnlyToLoopback = false;
   };
 
   HttpClient();

@@ -138,6 +138,10 @@ void* Container::ObjectOf(detail::Binding& b) {
   return object;
 }
 
+void Container::ResolveEveryBinding() {
+  for (std::size_t i = 0; i < bindings_.size(); ++i) StartObject(*bindings_[i]);
+}
+
 void* Container::StartObject(detail::Binding& b) {
   if (b.scope == detail::Scope::Single) return ObjectOf(b);
   if (!b.startObject) b.startObject = ObjectOf(b);

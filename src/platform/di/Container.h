@@ -362,6 +362,12 @@ class Container {
 
   bool BindingsClosed() const { return closed_; }
 
+  // Creates the object of every binding of this container that has none yet, in declaration order (a
+  // single once; a transient one object, kept as for its lifecycle), so that a configuration error of
+  // any binding, also of a lazy one nobody asked for yet, shows now as the di::Error naming it. For
+  // start-up checks and tests; call it on a started context.
+  void ResolveEveryBinding();
+
  private:
   friend class Injector;
   friend class Context;

@@ -165,9 +165,14 @@ bool SceneManager::Build(Op& op) {
 
   SceneSetup setup{scene, *placed.context};
   world_.PushBuildingScene(&scene);
+  std::string builderError = "its builder failed";
   const bool ok = Guarded("scene builder", [&] {
     try {
       reg.builder(setup);
+    } catch (const std::exception& e) {
+      log::Error("scene \"{}\": its builder failed", op.name);
+      builderError += std::string(": ") + e.what();
+      throw;
     } catch (...) {
       log::Error("scene \"{}\": its builder failed", op.name);
       throw;
@@ -180,6 +185,7 @@ bool SceneManager::Build(Op& op) {
   if (!ok) {
     Unload(placed);
     op.operation->Finish(true);
+    SceneFailed.Raise(op.name, builderError);
     return false;
   }
   return true;
@@ -204,19 +210,21 @@ void SceneManager::Activate(Op& op) {
   };
   hooks.objectsCreated = [this, &scene](di::Context&) { world_.ActivateScene(scene); };
   bool started = false;
+  std::string error = "its context failed to start";
   // Objects the context's bindings create while it starts belong to this scene.
   world_.PushBuildingScene(&scene);
   try {
     context.Start(hooks);
     started = true;
   } catch (const std::exception& e) {
-    log::Error("scene \"{}\": its context failed to start: {}", op.name, e.what());
+    error += std::string(": ") + e.what();
   } catch (...) {
-    log::Error("scene \"{}\": its context failed to start", op.name);
   }
   world_.PopBuildingScene();
   if (!started) {
+    log::Error("scene \"{}\": {}", op.name, error);
     op.operation->Finish(true);
+    SceneFailed.Raise(op.name, error);
     return;
   }
   if (!scene.IsActivated()) world_.ActivateScene(scene);

@@ -25,7 +25,8 @@
 // are injected in hierarchy order, inactive ones included; non-lazy bindings are created; the scene is
 // activated, so Awake and OnEnable run for its active objects; Initialize), SceneLoaded is raised, the
 // operation completes. A context that fails to start (a configuration error) is logged; the scene then
-// stays loaded but inactive and its operation is Failed. Objects created while the context starts
+// stays loaded but inactive, its operation is Failed and SceneFailed is raised (as for a builder that
+// throws). Objects created while the context starts
 // (template copies of bindings, pools' group objects) are placed into the scene.
 //
 // Contexts: a scene's context has as parent the context of the loaded scene named by
@@ -99,6 +100,9 @@ class SceneManager {
 
   Event<Scene&> SceneLoaded;
   Event<const std::string&> SceneUnloaded;
+  // A scene whose builder threw or whose context failed to start (name, what went wrong: the
+  // container's error names the type and the context), raised after its operation is Failed.
+  Event<const std::string&, const std::string&> SceneFailed;
 
   // ---- driven by the frame (Runtime) and the world
   void Step();

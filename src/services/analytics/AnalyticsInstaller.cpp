@@ -5,6 +5,7 @@
 #include "common/BaseUserProfileModel.h"
 #include "common/DataContainer.h"
 #include "config/GameRemoteConfig.h"
+#include "frame/MonoEventsBroadcaster.h"
 #include "gameplay/DataController.h"
 #include "platform/di/Container.h"
 #include "platform/sdk/analytics/AnalyticsSdks.h"

@@ -8,8 +8,9 @@
 //     order); GameAnalytics (single);
 // then activates the metrics SDK with its key, resolves the save container and registers a new
 // AnalyticsData (loaded from its file, or written with its defaults, at once).
-// Needs, bound before it: the save container, the profile (BaseUserProfileModel), the progress service
-// (DataController), the remote configuration and BackendService.
+// Needs the save container bound before it, and in the context the profile (BaseUserProfileModel), the
+// progress service (DataController), the remote configuration, BackendService and the app shell's
+// MonoEventsBroadcaster (the social network follows pause through it).
 #include "platform/di/Installer.h"
 #include "services/analytics/AnalyticsKeys.h"
 

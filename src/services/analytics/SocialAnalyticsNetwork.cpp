@@ -4,33 +4,29 @@
 #include <optional>
 #include <utility>
 
+#include "frame/MonoEventsBroadcaster.h"
 #include "platform/core/Log.h"
-#include "platform/engine/Application.h"
-#include "platform/engine/World.h"
 #include "platform/sdk/analytics/SocialSdk.h"
 
 namespace game::services {
 
 SocialAnalyticsNetwork::SocialAnalyticsNetwork(platform::sdk::SocialSdk& sdk, EventBuffer& buffer,
-                                               EventFlusher& eventFlusher)
-    : sdk_(sdk), buffer_(buffer), eventFlusher_(eventFlusher) {}
+                                               EventFlusher& eventFlusher,
+                                               frame::MonoEventsBroadcaster& monoEventsBroadcaster)
+    : sdk_(sdk), buffer_(buffer), eventFlusher_(eventFlusher), monoEventsBroadcaster_(&monoEventsBroadcaster) {}
 
 SocialAnalyticsNetwork::~SocialAnalyticsNetwork() {
   lifetime_.End();
-  // The application belongs to the world; it is gone when the world is.
-  if (application_ && platform::engine::World::HasCurrent() &&
-      &platform::engine::World::Current().GetApplication() == application_) {
-    application_->PauseChanged.Remove(platform::EventToken{pauseToken_});
-  }
+  // The broadcaster's object may be gone first at teardown; its event went with it.
+  if (frame::MonoEventsBroadcaster* broadcaster = monoEventsBroadcaster_.Get(); broadcaster && listening_)
+    broadcaster->ApplicationPause.Remove(this, &SocialAnalyticsNetwork::OnApplicationPause);
 }
 
 void SocialAnalyticsNetwork::Init() {
   ActivateSocialSdk(nullptr);
-  if (platform::engine::World::HasCurrent()) {
-    application_ = &platform::engine::World::Current().GetApplication();
-    pauseToken_ = application_->PauseChanged.Add(this, &SocialAnalyticsNetwork::OnApplicationPause).id;
-  } else {
-    platform::log::Warning("Social analytics: no application to follow pause and resume");
+  if (frame::MonoEventsBroadcaster* broadcaster = monoEventsBroadcaster_.Get(); broadcaster && !listening_) {
+    broadcaster->ApplicationPause.Add(this, &SocialAnalyticsNetwork::OnApplicationPause);
+    listening_ = true;
   }
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The social network: sends every event as an app event of the social SDK, holding events back until
 // the SDK is initialised.
-//   Init: ActivateSocialSdk(null), then listen to the application's pause event (the engine's, which the
-//         app shell's broadcaster re-raises): on every return from pause, ActivateSocialSdk(null) again.
+//   Init: ActivateSocialSdk(null), then listen to the app shell's pause event
+//         (MonoEventsBroadcaster::ApplicationPause): on every return from pause, ActivateSocialSdk(null)
+//         again.
 //   ActivateSocialSdk(callback), inside a catch-all that logs the exception's message:
 //     - SDK initialised: activate the app, then run callback;
 //     - otherwise initialise it; when it then reports itself initialised: activate the app, FlushEvents,
@@ -13,28 +14,30 @@
 //   ShareData(c): ActivateSocialSdk with a callback that switches automatic app-event logging and
 //     advertiser-id collection to c.
 // Main thread only. Callbacks still due after the network is gone are not run.
-#include <cstdint>
 #include <functional>
 #include <string_view>
 
 #include "platform/core/Lifetime.h"
 #include "platform/di/Deps.h"
+#include "platform/engine/Ref.h"
 #include "services/analytics/EventBuffer.h"
 #include "services/analytics/IAnalytics.h"
 
 namespace platform::sdk {
 class SocialSdk;
 }
-namespace platform::engine {
-class Application;
+namespace game::frame {
+class MonoEventsBroadcaster;
 }
 
 namespace game::services {
 
 class SocialAnalyticsNetwork : public IAnalyticsNetwork {
  public:
-  using Deps = platform::di::Deps<platform::sdk::SocialSdk&, EventBuffer&, EventFlusher&>;
-  SocialAnalyticsNetwork(platform::sdk::SocialSdk& sdk, EventBuffer& buffer, EventFlusher& eventFlusher);
+  using Deps =
+      platform::di::Deps<platform::sdk::SocialSdk&, EventBuffer&, EventFlusher&, frame::MonoEventsBroadcaster&>;
+  SocialAnalyticsNetwork(platform::sdk::SocialSdk& sdk, EventBuffer& buffer, EventFlusher& eventFlusher,
+                         frame::MonoEventsBroadcaster& monoEventsBroadcaster);
   ~SocialAnalyticsNetwork() override;
   SocialAnalyticsNetwork(const SocialAnalyticsNetwork&) = delete;
   SocialAnalyticsNetwork& operator=(const SocialAnalyticsNetwork&) = delete;
@@ -53,8 +56,8 @@ class SocialAnalyticsNetwork : public IAnalyticsNetwork {
   platform::sdk::SocialSdk& sdk_;
   EventBuffer& buffer_;
   EventFlusher& eventFlusher_;
-  platform::engine::Application* application_ = nullptr;
-  std::uint64_t pauseToken_ = 0;
+  platform::engine::Ref<frame::MonoEventsBroadcaster> monoEventsBroadcaster_;
+  bool listening_ = false;
   platform::core::Lifetime lifetime_;
 };
 

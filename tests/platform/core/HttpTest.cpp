@@ -254,6 +254,32 @@ TEST_F(HttpTest, OfflineAndBadUrlsFailAtOnceWithoutARequest) {
   EXPECT_EQ(hits_.load(), 0);
 }
 
+TEST_F(HttpTest, LoopbackOnlyClientsRefusePlainHttpElsewhereAndFollowNoRedirect) {
+  HttpClient::Options options;
+  options.plainHttpOnlyToLoopback = true;
+  HttpClient client(options);
+  const std::string port = std::to_string(port_);
+  Results here, named, redirect;
+  client.Get(Url("/hello"), 5s, here.Callback());
+  client.Get("http://localhost:" + port + "/hello", 5s, named.Callback());
+  client.Get(Url("/old"), 5s, redirect.Callback());
+  EXPECT_EQ(here.WaitOne().body, "world");
+  EXPECT_EQ(named.WaitOne().kind, Kind::Ok);
+  const HttpResult r = redirect.WaitOne();
+  EXPECT_EQ(r.kind, Kind::HttpError) << "an answer cannot send the request elsewhere";
+  EXPECT_EQ(r.status / 100, 3);
+
+  for (const std::string& away : {std::string("http://192.0.2.1/"), std::string("http://example.com/json"),
+                                  std::string("HTTP://127.0.0.1.example.com/"), std::string("http://127.0.0.256/"),
+                                  std::string("http://[::2]/")}) {
+    Results r;
+    client.Get(away, 5s, r.Callback());
+    ASSERT_EQ(r.Count(), 1u) << away << ": refused before Get returns";
+    EXPECT_EQ(r.WaitOne().kind, Kind::NetworkError) << away;
+  }
+  WaitUntilNoWorkers(client);
+}
+
 TEST_F(HttpTest, RefusedConnectionsAreNetworkErrors) {
   // A port that was just free: bound without listening, then closed.
   const int sock = ::socket(AF_INET, SOCK_STREAM, 0);

@@ -473,3 +473,21 @@ TEST(Container, InstantiateBuildsAnUnregisteredTypeWithoutLifecycle) {
   ui.End();
   EXPECT_EQ(journal.lines.size(), 3u) << "the context never calls it";
 }
+
+TEST(Container, ResolveEveryBindingBuildsTheLazyOnesAndNamesTheFirstThatCannotBeBuilt) {
+  Container project("Project");
+  project.Bind<IService>().To<ProjectService>().AsSingle();
+  project.Bind<NeedsService>().AsSingle();
+  project.Bind<Analytics>().AsTransient();
+  project.ResolveEveryBinding();
+  // The objects made are the ones consumers get afterwards (the single, and a transient kept once).
+  NeedsService& needs = project.Resolve<NeedsService>();
+  EXPECT_EQ(&needs.service, &project.Resolve<IService>());
+
+  Container game("Game", &project);
+  game.Bind<Canvas>().AsSingle();
+  game.Bind<INetwork>().AsSingle();  // abstract, no source: only creating it shows the fault
+  const std::string error = ErrorOf([&] { game.ResolveEveryBinding(); });
+  EXPECT_NE(error.find("INetwork"), std::string::npos) << error;
+  EXPECT_NE(error.find("\"Game\""), std::string::npos) << error;
+}

@@ -7,10 +7,12 @@
 #include <thread>
 #include <vector>
 
+#include "frame/MonoEventsBroadcaster.h"
 #include "platform/core/AppInfo.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Application.h"
+#include "platform/engine/GameObject.h"
 #include "services/analytics/AnalyticsService.h"
 #include "services/analytics/AnalyticsTestWorld.h"
 #include "services/analytics/AttributionAnalyticsNetwork.h"
@@ -195,12 +197,14 @@ class SocialNetworkTest : public AnalyticsNetworksTest {
  protected:
   EventBuffer buffer;
   EventFlusher flusher;
+  game::frame::MonoEventsBroadcaster& broadcaster =
+      platform::engine::GameObject::Create("Broadcaster").AddComponent<game::frame::MonoEventsBroadcaster>();
   std::optional<game::services::SocialAnalyticsNetwork> network;
 
   void Make(bool initSucceeds) {
     sdks.social.SetInitSucceeds(initSucceeds);
     sdks.social.SetInitDelayMs(200);
-    network.emplace(sdks.social, buffer, flusher);
+    network.emplace(sdks.social, buffer, flusher, broadcaster);
   }
 };
 

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "common/BaseUserProfileModel.h"
 #include "common/DataContainer.h"
@@ -21,6 +22,7 @@
 #include "config/GameRemoteConfig.h"
 #include "config/RemoteConfigInstaller.h"
 #include "economy/balance/AllBalanceData.h"
+#include "frame/MonoEventsBroadcaster.h"
 #include "gameplay/DataController.h"
 #include "gameplay/DataControllerInstaller.h"
 #include "gameplay/LocationData.h"
@@ -28,6 +30,7 @@
 #include "platform/core/DataFolder.h"
 #include "platform/core/Preferences.h"
 #include "platform/di/Context.h"
+#include "platform/engine/Bindings.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/SceneManager.h"
@@ -62,11 +65,29 @@ class PlayerDataInstaller : public platform::di::Installer {
   }
 };
 
+// The app shell's focus and pause events (the social network follows pause through them), on a new
+// object of the test scene.
+class BroadcasterInstaller : public platform::di::Installer {
+ public:
+  void InstallBindings(platform::di::Container& container) override {
+    container.Bind<game::frame::MonoEventsBroadcaster>()
+        .FromMethod([](platform::di::Container& c) {
+          return &platform::engine::bind::OnNewObject<game::frame::MonoEventsBroadcaster>(c);
+        })
+        .AsSingle();
+  }
+};
+
 struct LaunchOptions {
   platform::sdk::BackendSdkSettings backend{};
   platform::sdk::InstallReferrerSettings referrer{};
   platform::sdk::SocialSdkSettings social{true, 0};
   game::services::AnalyticsKeys keys{"ios-key", "android-key", "DeveloperKey0000000000", "metrics-key"};
+  bool backendWaitsForSwitch = false;  // the program's backend analytics (AnalyticsSdks.h)
+  // False: the test's own installers register the player record (the app shell does in the game).
+  bool registerPlayerData = true;
+  // Installers of the test, attached after the analytics ones.
+  std::vector<std::shared_ptr<platform::di::Installer>> more;
 
   LaunchOptions() { backend.readinessDelay = std::chrono::hours(1); }  // not ready unless a test says so
 };
@@ -99,13 +120,16 @@ class Launch {
       : env_(env),
         preferences(env.dir.Path() / "preferences.json"),
         backendSdk(options.backend),
-        sdks(platform::sdk::AnalyticsSdkSettings{env.AnalyticsFolder(), true, options.social}, &preferences) {
+        sdks(platform::sdk::AnalyticsSdkSettings{env.AnalyticsFolder(), true, options.social,
+                                                 options.backendWaitsForSwitch},
+             &preferences) {
     platform::sdk::SetInstallReferrer(std::make_unique<platform::sdk::InstallReferrer>(options.referrer));
     auto catalogue = game::gameplay::LocationData::FromJson(kCatalogue);
     EXPECT_TRUE(catalogue);
     std::shared_ptr<game::economy::AllBalanceData> balance =
         game::economy::AllBalanceData::Load(testsupport::ContentDir() / game::economy::AllBalanceData::kContentPath);
     EXPECT_TRUE(balance);
+    context.AddInstaller(std::make_unique<BroadcasterInstaller>());
     context.AddInstaller(std::make_unique<game::common::SaveSystemInstaller>());
     context.AddInstaller(std::make_unique<game::common::UserProfileInstaller>());
     context.AddInstaller(std::make_unique<game::services::IntegrationInstaller>(backendSdk));
@@ -113,7 +137,9 @@ class Launch {
     context.AddInstaller(std::make_unique<game::services::AnalyticsInstaller>(sdks, options.keys));
     context.AddInstaller(std::make_unique<game::services::AppVersionComparerInstaller>());
     context.AddInstaller(std::make_unique<game::gameplay::DataControllerInstaller>(catalogue, balance));
-    context.AddInstaller(std::make_unique<PlayerDataInstaller>());
+    if (options.registerPlayerData) context.AddInstaller(std::make_unique<PlayerDataInstaller>());
+    for (const auto& installer : options.more) context.AddInstaller(*installer);
+    more_ = options.more;
     context.Start();
   }
 
@@ -138,6 +164,7 @@ class Launch {
 
  private:
   AnalyticsEnv& env_;
+  std::vector<std::shared_ptr<platform::di::Installer>> more_;
 
  public:
   platform::core::Preferences preferences;
