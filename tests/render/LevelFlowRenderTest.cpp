@@ -19,6 +19,7 @@
 #include "gameplay/buildbutton/BuildButtonTemplates.h"
 #include "gameplay/buildbutton/ButtonView.h"
 #include "gameplay/camera/CameraView.h"
+#include "gameplay/view/GameView.h"
 #include "gameplay/view/SkyboxColors.h"
 #include "platform/render/Image.h"
 #include "platform/tween/TweenManager.h"
@@ -127,6 +128,21 @@ TEST_F(LevelFlowRenderTest, APartBuiltModelStandsUnderTheSkyAndItsClouds) {
   EXPECT_GE(colours.size(), 8u) << "the block types' colours do not show";
   EXPECT_GT(clouds, pixels / 200) << "no clouds in the sky";
   EXPECT_GT(changed, pixels / 100) << "the camera's idle spin and the clouds move the picture";
+
+  // A finished model's confetti, in the scene and over the user interface.
+  stage.gameView->PlayConfetti(10.0f);
+  runtime.RunFor(2.5);
+  const Image confetti = window->Capture();
+  Save(confetti, "confetti");
+  int pink = 0, blue = 0;
+  for (int y = 0; y < confetti.height; ++y)
+    for (int x = 0; x < confetti.width; ++x) {
+      const Rgba p = Pixel(confetti, x, y);
+      pink += p[0] > 200 && p[1] < 140 && p[2] < 170 ? 1 : 0;
+      blue += p[0] < 120 && p[1] > 150 && p[2] > 220 ? 1 : 0;
+    }
+  EXPECT_GT(pink, 200) << "confetti of the first colour";
+  EXPECT_GT(blue, 100) << "and of the second";
 }
 
 TEST_F(LevelFlowRenderTest, TheBuildButtonCardShowsItsLooks) {
