@@ -96,7 +96,7 @@ class QuietAdsAdapter : public game::services::IAdsAdapter {
   void LoadBanner(game::services::BannerSize, int) override {}
 };
 
-struct ModelSpec {
+struct FixtureModel {
   std::string id;
   std::vector<BlockSpec> blocks;
   int floor = 0;
@@ -105,7 +105,7 @@ struct ModelSpec {
 
 class LevelScene {
  public:
-  explicit LevelScene(std::vector<ModelSpec> models, RemoteValues values = {})
+  explicit LevelScene(std::vector<FixtureModel> models, RemoteValues values = {})
       : models_(std::move(models)),
         container(dir.Path() / "Saves", game::common::SaveTypes()),
         preferences(dir.Path() / "preferences.json"),
@@ -113,8 +113,8 @@ class LevelScene {
     world.GetInput().SetScreenSize(1080, 1920);
     world.GetAudio().SetBackend(&sound);
     auto clip = [&](const char* name, float seconds) {
-      world.GetResources().Add<platform::engine::AudioClip>(name,
-                                                            std::make_shared<platform::engine::AudioClip>(name, seconds));
+      world.GetResources().Add<platform::engine::AudioClip>(
+          name, std::make_shared<platform::engine::AudioClip>(name, seconds));
     };
     namespace SoundIds = game::services::SoundIds;
     for (const char* name : SoundIds::Confetti) clip(name, 1.5f);
@@ -128,8 +128,9 @@ class LevelScene {
     game::gameplay::ModelTemplateLoader::Current().SetContentRoot(content);
     std::string floors;
     int lastFloor = -1;
-    for (const ModelSpec& m : models_) {
-      EXPECT_TRUE(platform::core::WriteTextFile(content / "models" / (m.id + ".json"), modeltest::ModelJson(m.id, m.blocks)));
+    for (const FixtureModel& m : models_) {
+      EXPECT_TRUE(
+          platform::core::WriteTextFile(content / "models" / (m.id + ".json"), modeltest::ModelJson(m.id, m.blocks)));
       auto& level = table.Add(game::economy::LevelBalance(m.id));
       for (const BlockSpec& b : m.blocks) level.Add(testsupport::Block(b.id, 10, 1, 1));
       if (m.floor != lastFloor) {
@@ -149,10 +150,9 @@ class LevelScene {
         .RegisterSaveable(std::make_unique<game::gameplay::PlayerData>());
     const auto text = platform::core::ReadTextFile(testsupport::ContentDir() / "Common/GameRemoteSO.json");
     EXPECT_TRUE(text && platform::json::ReadExact(*text, remote));
-    EXPECT_TRUE(platform::json::ReadExact(
-        R"({"currentBalanceId": "balance_new", "tapIncomeData": )" + nlohmann::json(economytest::kTapParameters).dump() +
-            "}",
-        remote));
+    EXPECT_TRUE(platform::json::ReadExact(R"({"currentBalanceId": "balance_new", "tapIncomeData": )" +
+                                              nlohmann::json(economytest::kTapParameters).dump() + "}",
+                                          remote));
     remote.requeryAttemptsCount = 0;
     for (const auto& [key, value] : values) provider.values.insert_or_assign(key, value);
     remote.Construct(provider);
@@ -277,7 +277,7 @@ class LevelScene {
     LevelScene& s_;
   };
 
-  std::vector<ModelSpec> models_;
+  std::vector<FixtureModel> models_;
 
  public:
   testsupport::TempDir dir;
