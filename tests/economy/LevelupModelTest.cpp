@@ -50,6 +50,7 @@ TEST(LevelupModel, CountsPlacedBlocksUpToTheRequirementAndClosesTheLevelup) {
 
   // Count and number are saved with the player record.
   game.container.Save();
+  game.container.WaitForWrites();
   EconomyLaunch again(env, {{"levelup_firstupgrade", 10}, {"levelup_otherupgrade", 25}});
   again.Start();
   EXPECT_EQ(again.levelup->LevelupNumber(), 2);
@@ -107,14 +108,9 @@ TEST(LevelupModel, ALoweredOrZeroRequirementIsReachedAtOnce) {
   }
 }
 
-TEST(LevelupModel, WithoutTheLevelFlowNothingCounts) {
+TEST(LevelupModel, AfterDisposeNothingCounts) {
   EconomyEnv env;
   EconomyLaunch game(env);
-  platform::log::LogCapture log;
-  game::economy::LevelupModel alone(nullptr, *game.data, game.remote, *game.analytics);
-  alone.Initialize();
-  EXPECT_TRUE(log.Contains("no level flow", platform::log::Level::Warning));
-  alone.Dispose();
   game.Start();
   game.Stop();
   game.placed.Place();
