@@ -1,9 +1,12 @@
 #include "ui/gamescreen/GameScreenTemplates.h"
 
+#include "gameplay/buildbutton/BuildButtonTemplates.h"
+#include "gameplay/buildbutton/HelpBoxView.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Template.h"
 #include "platform/widgets/Widgets.h"
 #include "ui/UiLayout.h"
+#include "ui/gamescreen/GameButtonsFabric.h"
 #include "ui/gamescreen/GameScreenWindowView.h"
 
 namespace game::ui {
@@ -28,6 +31,8 @@ widgets::ScrollRect& BuildList(RectTransform& root) {
   list.SetAnchoredPosition({0.0f, GameScreenTemplates::kListBottom});
   auto& scroll = list.GetGameObject().AddComponent<widgets::ScrollRect>();
   scroll.SetVertical(false);
+  // A soft tray under the row, so the cards sit on something rather than on the sky.
+  AddImage(Stretch("Tray", list, 0.0f), "panel").SetColor(Color(1.0f, 1.0f, 1.0f, 0.35f));
   RectTransform& viewport = Stretch("Viewport", list);
   AddImage(viewport, "", true).SetColor(Color(1.0f, 1.0f, 1.0f, 0.0f));  // takes the drags between buttons
   RectTransform& content = CreateUiObject("Content", &viewport);
@@ -42,7 +47,19 @@ widgets::ScrollRect& BuildList(RectTransform& root) {
   content.GetGameObject().AddComponent<widgets::ContentSizeFitter>().SetHorizontalFit(widgets::FitMode::PreferredSize);
   scroll.SetViewport(&viewport);
   scroll.SetContent(&content);
+  auto& fabric = list.GetGameObject().AddComponent<GameButtonsFabric>();
+  fabric.buttonTemplate = engine::GetTemplates().Find(gameplay::BuildButtonTemplates::kBuildButton);
+  fabric.parent = &content;
   return scroll;
+}
+
+// The hint that tells how many details of another type a locked button waits for, over the row.
+gameplay::HelpBoxView* BuildHelpBox(RectTransform& root) {
+  const float bottom = GameScreenTemplates::kListBottom + GameScreenTemplates::kListHeight + 24.0f;
+  RectTransform& holder = Place("Help", root, {0.5f, 0.0f}, {0.5f, 0.0f}, {600.0f, 180.0f}, {0.0f, bottom});
+  const engine::Template helpBox = engine::GetTemplates().Find(gameplay::BuildButtonTemplates::kHelpBox);
+  if (!helpBox) return nullptr;
+  return &helpBox.Instantiate<gameplay::HelpBoxView>(&holder.GetTransform());
 }
 
 void BuildLocationButton(RectTransform& root, GameScreenWindowView& view) {
@@ -77,6 +94,8 @@ void BuildGameScreen(engine::GameObject& rootObject) {
   root.SetSizeDelta({0.0f, 0.0f});
   auto& view = rootObject.AddComponent<GameScreenWindowView>();
   view.scrollRect = &BuildList(root);
+  view.buttonsFabric = view.scrollRect->GetComponent<GameButtonsFabric>();
+  view.helpBoxView = BuildHelpBox(root);
   BuildLocationButton(root, view);
   BuildTapScreenHint(root, view);
 }

@@ -62,6 +62,8 @@ class BaseWindowController : public IWindowController,
   bool HasView() const { return static_cast<bool>(view_); }
   // The controller's own view; a programming error (std::logic_error) once it is gone.
   TView& WindowView() const { return *view_; }
+  // The view, or null once it is gone (the scene ends).
+  TView* WindowViewIfAlive() const { return view_.Get(); }
 
  protected:
   virtual void DoInitialize() {}
