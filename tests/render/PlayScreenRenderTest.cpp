@@ -14,10 +14,12 @@
 #include "app/SceneCatalog.h"
 #include "common/BaseUserProfileModel.h"
 #include "common/Currencies.h"
+#include "foundation/Signals.h"
 #include "gameplay/DataController.h"
 #include "gameplay/data/ModelProgressData.h"
 #include "gameplay/level/GameController.h"
 #include "platform/di/Container.h"
+#include "platform/di/SignalBus.h"
 #include "platform/engine/GameObject.h"
 #include "platform/render/DesktopWindow.h"
 #include "platform/render/Image.h"
@@ -35,11 +37,14 @@ using Rgba = std::array<std::uint8_t, 4>;
 // progress once started; the player holds some coins.
 class FirstModelStarter : public engine::Component, public platform::di::IInjectable {
  public:
+  static inline bool hintTapButton = false;  // the tutorial asks for the tap hint once the model is there
+
   void Construct(game::gameplay::GameController& game, game::gameplay::DataController& data,
-                 game::common::BaseUserProfileModel& profile) {
+                 game::common::BaseUserProfileModel& profile, platform::di::SignalBus& bus) {
     game_ = &game;
     data_ = &data;
     profile_ = &profile;
+    bus_ = &bus;
   }
   void InjectDependencies(platform::di::Injector& injector) override {
     injector.Invoke(*this, &FirstModelStarter::Construct);
@@ -54,6 +59,7 @@ class FirstModelStarter : public engine::Component, public platform::di::IInject
     if (started_ && started_->IsCompleted()) {
       data_->CurrentModelProgress().state = game::gameplay::ModelState::InProgress;
       started_.reset();
+      if (hintTapButton) bus_->Fire(game::foundation::OnTapButtonTutorial{});
     }
   }
 
@@ -61,6 +67,7 @@ class FirstModelStarter : public engine::Component, public platform::di::IInject
   game::gameplay::GameController* game_ = nullptr;
   game::gameplay::DataController* data_ = nullptr;
   game::common::BaseUserProfileModel* profile_ = nullptr;
+  platform::di::SignalBus* bus_ = nullptr;
   std::optional<platform::tasks::Task<void>> started_;
 };
 
@@ -104,6 +111,7 @@ std::string TextOf(const json& dump, const std::string& path) {
 class PlayScreenRenderTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    FirstModelStarter::hintTapButton = false;
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -201,6 +209,48 @@ TEST_F(PlayScreenRenderTest, TheModelTheHudAndTheButtonsWithTheirPicturesShow) {
     for (int x = 100; x < 440; x += 10)
       modelPixels += Distance(PixelAt(built, x, y), PixelAt(start, x, y)) > 40 ? 1 : 0;
   EXPECT_GT(modelPixels, 10) << "the model's first details show in the middle";
+}
+
+TEST_F(PlayScreenRenderTest, TheTapHintPointsAtTheFirstButtonAndTheRowScrollsToTheLockedOnes) {
+  FirstModelStarter::hintTapButton = true;
+  const std::string shots = ShotFolder(dir).string() + "/";
+  const std::string first = std::string(kRow) + "/BuildButton/Button";
+  const json script = json::array({
+      {{"waitFor", std::string(kRow) + "/BuildButton/ClickTutorial"}, {"timeout", 30}},
+      {{"wait", 2.0}},  // the loading screen goes
+      {{"screenshot", shots + "play-hint.png"}},
+      {{"dumpUi", shots + "play-hint.json"}},
+      {{"tap", first}},
+      {{"tap", first}},
+      {{"tap", first}},
+      {{"swipe", {{"from", {480, 110}}, {"to", {60, 110}}, {"seconds", 0.4}}}},
+      {{"wait", 1.5}},
+      {{"screenshot", shots + "play-locked.png"}},
+      {{"dumpUi", shots + "play-locked.json"}},
+      {{"quit", true}},
+  });
+  const app::RunResult result = Run(script);
+  ASSERT_EQ(result.exitCode, 0) << result.error;
+  const platform::render::Image hint = Shot("play-hint");
+  const json hintUi = Dump("play-hint");
+  const json lockedUi = Dump("play-locked");
+  ASSERT_FALSE(hintUi.is_discarded());
+  // The hand over the first button, drawn.
+  const json* hand = Find(hintUi, std::string(kRow) + "/BuildButton/ClickTutorial");
+  ASSERT_NE(hand, nullptr);
+  EXPECT_TRUE(hand->value("active", false));
+  const auto& r = (*hand)["rect"];
+  const Rgba atHand = PixelAt(hint, r["x"].get<float>() + r["width"].get<float>() * 0.55f,
+                              r["y"].get<float>() + r["height"].get<float>() * 0.5f);
+  EXPECT_GT(Distance(atHand, Rgba{52, 199, 89, 255}), 30) << "something other than the green button shows there";
+  // After three taps the hint is gone and the row scrolled: a locked card shows its lock.
+  const json* handAfter = Find(lockedUi, std::string(kRow) + "/BuildButton/ClickTutorial");
+  ASSERT_NE(handAfter, nullptr);
+  EXPECT_FALSE(handAfter->value("active", true));
+  const json* walls = Find(lockedUi, std::string(kRow) + "/BuildButton[3]/Required");
+  ASSERT_NE(walls, nullptr);
+  EXPECT_TRUE(walls->value("active", false)) << "the Walls wait for the Foundation";
+  EXPECT_LT((*walls)["rect"]["x"].get<float>(), 540.0f) << "scrolled into view";
 }
 
 }  // namespace
