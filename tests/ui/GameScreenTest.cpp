@@ -411,3 +411,30 @@ TEST_F(HintTest, TheHoldHintEndsWithATwoSecondHoldOrTheFinishOfItsType) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GameScreenTest, BadModelDataIsLoggedAndNeverBreaksTheRow) {
+  u.StartModel("House");
+  platform::log::LogCapture log;
+  // A block type whose saved progress is gone: its button stays hidden and its requests buy nothing.
+  auto& entries = *Data().CurrentModelProgress().allLevelBlockProgress;
+  entries.erase(std::find_if(entries.begin(), entries.end(), [](const auto& e) { return e.Id() == "Lawn"; }));
+  u.Screen().RebuildUI();
+  u.Frames(0.05);
+  EXPECT_EQ(u.Row().size(), 7u);
+  EXPECT_EQ(Button("Lawn"), nullptr);
+  EXPECT_TRUE(log.Contains("\"Lawn\" of model \"House\" has no saved progress", platform::log::Level::Error));
+  u.Screen().ButtonClickInvoke("Lawn");
+  EXPECT_TRUE(clicked.empty());
+  // A model without block types empties the row.
+  auto load = Data().CurrentLevel()->GetModelView();
+  ASSERT_TRUE(load.IsCompleted() && load.Result());
+  load.Result()->blockDatas.clear();
+  u.Screen().RebuildUI();
+  u.Frames(0.05);
+  EXPECT_TRUE(u.Row().empty());
+  EXPECT_TRUE(log.Contains("has no block types", platform::log::Level::Warning));
+}
+
+}  // namespace
