@@ -15,6 +15,7 @@
 #include "platform/di/Container.h"
 #include "platform/engine/GameObject.h"
 #include "platform/tween/TransformTweens.h"
+#include "platform/tween/TweenManager.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/ScrollRect.h"
 #include "services/ads/AdsService.h"
@@ -279,11 +280,25 @@ void GameScreenWindowView::UnhookHoldHint() {
 }
 
 void GameScreenWindowView::EnableTapScreenTutorial() {
-  if (tapScreenTutorialObject) tapScreenTutorialObject->SetActive(true);
+  if (!tapScreenTutorialObject) return;
+  tapScreenTutorialObject->SetActive(true);
+  // The hand taps and its ring swells with every tap, while the hint shows.
+  const auto& parts = tapScreenTutorialObject->GetTransform().Children();
+  const float scales[] = {kHintRingScale, kHintHandScale};
+  for (std::size_t i = 0; i < parts.size() && i < 2; ++i) {
+    platform::tween::KillTarget(*parts[i]);
+    parts[i]->SetLocalScale(glm::vec3(1.0f));
+    platform::tween::Scale(*parts[i], scales[i], kHintTapSeconds).SetLoops(-1, platform::tween::LoopType::Yoyo);
+  }
 }
 
 void GameScreenWindowView::DisableTapScreenTutorial() {
-  if (tapScreenTutorialObject) tapScreenTutorialObject->SetActive(false);
+  if (!tapScreenTutorialObject) return;
+  tapScreenTutorialObject->SetActive(false);
+  for (platform::engine::Transform* part : tapScreenTutorialObject->GetTransform().Children()) {
+    platform::tween::KillTarget(*part);
+    part->SetLocalScale(glm::vec3(1.0f));
+  }
 }
 
 }  // namespace game::ui

@@ -15,6 +15,8 @@
 //     IncomeText), and is shown. A type without saved progress is logged and its button stays hidden.
 //   - The per-id operations act on the first button with that id and skip an id without one.
 //   - UpdateButtonsOrder(ids) moves the button of the k-th id to place k of the row.
+//   - EnableTapScreenTutorial / DisableTapScreenTutorial show and hide the screen-tap hint: while it
+//     shows, its first child (the ring) swells and its second (the hand) presses, back and forth.
 //   - The tap and hold hints go on the first unfinished button: the row scrolls to its start and stops
 //     scrolling until the hint ends. The tap hint ends with that button's third request or its finish
 //     (the hint object hidden either way) and raises ClickButtonTutorialFinished. The hold hint ends
@@ -62,6 +64,9 @@ class GameScreenWindowView : public BaseWindowView, public platform::di::IInject
   static constexpr int initialButtonsCount = 5;
   static constexpr float kArrowNudge = 24.0f;
   static constexpr float kArrowNudgeSeconds = 0.45f;
+  static constexpr float kHintRingScale = 1.25f;
+  static constexpr float kHintHandScale = 0.88f;
+  static constexpr float kHintTapSeconds = 0.45f;
 
   // ---- designer-set (the template)
   GameButtonsFabric* buttonsFabric = nullptr;
