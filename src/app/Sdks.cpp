@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include "platform/core/DataFolder.h"
+
 namespace app {
 namespace {
 
@@ -12,9 +14,20 @@ platform::sdk::BackendSdkSettings BackendSettings(const Options& options) {
   return settings;
 }
 
+platform::sdk::StoreReviewSettings ReviewSettings(const Options& options) {
+  using platform::sdk::StoreReviewSettings;
+  StoreReviewSettings settings =
+      StoreReviewSettings::Load(platform::core::ContentFolder() / StoreReviewSettings::kContentPath);
+  settings.showCard = !options.headless;
+  return settings;
+}
+
 }  // namespace
 
 Sdks::Sdks(const Options& options)
-    : backend(BackendSettings(options)), haptics(platform::sdk::HapticsSettings{.logPulses = !options.headless}) {}
+    : backend(BackendSettings(options)),
+      haptics(platform::sdk::HapticsSettings{.logPulses = !options.headless}),
+      notifications(platform::core::DataFolder() / platform::sdk::LocalNotifications::kFileName),
+      review(ReviewSettings(options)) {}
 
 }  // namespace app

@@ -7,12 +7,18 @@
 //              in <data folder>/backend for the next run.
 //   analytics  the SDKs of the five analytics networks, writing <data folder>/analytics/<network>.jsonl.
 //   haptics    the haptic engine; the desktop writes every pulse to the log.
+//   notifications  the phone's local notifications: what the game schedules and cancels goes to
+//              <data folder>/notifications.jsonl.
+//   review     the store's in-app review, from content/Settings/StoreReview.json; the desktop shows its
+//              review card (headless, a flow ends by itself after its frames).
 // Headless, the backend's readiness check answers without its delay: that delay is real time, and a
 // run of simulated time covers many seconds of play in it.
 #include "app/Options.h"
 #include "platform/sdk/analytics/AnalyticsSdks.h"
 #include "platform/sdk/backend/BackendSdk.h"
 #include "platform/sdk/haptics/Haptics.h"
+#include "platform/sdk/notifications/LocalNotifications.h"
+#include "platform/sdk/review/StoreReview.h"
 
 namespace app {
 
@@ -24,6 +30,8 @@ struct Sdks {
   platform::sdk::BackendSdk backend;
   platform::sdk::AnalyticsSdks analytics;
   platform::sdk::Haptics haptics;
+  platform::sdk::LocalNotifications notifications;
+  platform::sdk::StoreReview review;
 };
 
 }  // namespace app

@@ -20,6 +20,7 @@
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
 #include "services/audio/AudioSetup.h"
+#include "services/notifications/NotificationSetup.h"
 #include "ui/LoadingBarWidget.h"
 
 namespace game::frame {
@@ -149,6 +150,7 @@ void BuildGameScene(engine::SceneSetup& s) {
   engine::GameObject::Create("DetailCreationFabric").AddComponent<gameplay::DetailCreationFabric>();
   services::AudioSetup::BuildAudioManager();
   engine::GameObject::Create("ComponentEventsProvider").AddComponent<ComponentEventsProviderView>();
+  services::NotificationSetup::BuildNotificationManager();
   s.context.AddInstaller(std::make_unique<GameSceneInstaller>(s.scene));
 }
 

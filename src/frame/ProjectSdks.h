@@ -7,6 +7,8 @@ namespace platform::sdk {
 class AnalyticsSdks;
 class BackendSdk;
 class Haptics;
+class LocalNotifications;
+class StoreReview;
 }  // namespace platform::sdk
 
 namespace game::frame {
@@ -15,6 +17,8 @@ struct ProjectSdks {
   platform::sdk::BackendSdk& backend;
   platform::sdk::AnalyticsSdks& analytics;
   platform::sdk::Haptics& haptics;
+  platform::sdk::LocalNotifications& notifications;
+  platform::sdk::StoreReview& review;
 };
 
 }  // namespace game::frame

@@ -7,6 +7,7 @@
 #include "frame/SupportSettings.h"
 #include "platform/di/Container.h"
 #include "platform/di/SignalBus.h"
+#include "services/review/NativeRateUsManager.h"
 
 namespace game::frame {
 
@@ -23,8 +24,9 @@ void UiSceneInstaller::InstallBindings(di::Container& c) {
 
   // windows
   c.Bind<SupportMessenger, di::IInitializable>().To<AndroidSupportMessenger>().AsSingle().NonLazy();
-  // ActivateBonusToken, TickProvider; the window models; NativeRateUsManager; ShopOpenProvider,
-  // LevelUpActivator
+  // ActivateBonusToken, TickProvider; the window models
+  c.BindInterfacesAndSelfTo<services::NativeRateUsManager>().AsSingle();
+  // ShopOpenProvider, LevelUpActivator
 
   // HUD: HudView (from the scene), HudModel, HudController
 

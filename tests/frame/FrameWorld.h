@@ -20,6 +20,8 @@
 #include "platform/sdk/analytics/AnalyticsSdks.h"
 #include "platform/sdk/backend/BackendSdk.h"
 #include "platform/sdk/haptics/Haptics.h"
+#include "platform/sdk/notifications/LocalNotifications.h"
+#include "platform/sdk/review/StoreReview.h"
 #include "platform/tasks/Scheduler.h"
 #include "platform/tween/TweenManager.h"
 #include "support/TestEnvironment.h"
@@ -65,7 +67,8 @@ class FrameWorld {
   void Add(std::unique_ptr<platform::di::Installer> installer) { extra_.push_back(std::move(installer)); }
 
   void Start() {
-    project.AddInstaller(std::make_unique<SdksInstaller>(game::frame::ProjectSdks{backend, analytics, haptics}));
+    project.AddInstaller(
+        std::make_unique<SdksInstaller>(game::frame::ProjectSdks{backend, analytics, haptics, notifications, review}));
     for (auto& make : game::frame::ProjectInstallers()) project.AddInstaller(make());
     for (auto& installer : extra_) project.AddInstaller(std::move(installer));
     world.Scenes().StartProjectContext(project);
@@ -87,6 +90,8 @@ class FrameWorld {
   platform::sdk::BackendSdk backend{NeverReady()};
   platform::sdk::AnalyticsSdks analytics{platform::sdk::AnalyticsSdkSettings{{}, false, {}}};
   platform::sdk::Haptics haptics;
+  platform::sdk::LocalNotifications notifications;
+  platform::sdk::StoreReview review;
   platform::di::Context project{"Project"};
 
  private:
