@@ -1,7 +1,9 @@
 // The cost query of a held build button, which asks for the next block's price every frame: a block
 // deep into a 1,000-detail block type of the tenth of ten models, under both formulas, with a cost
 // coefficient document in place. The first query of a block type builds its table; that is measured
-// apart.
+// apart. Applying a parameter document that overrides every block type (each override checked
+// against the cost table it would build, for a stated count of 1,000 details or for any count up to
+// the balance's limit) is measured too: it runs at start and after the fetch.
 #include <benchmark/benchmark.h>
 
 #include <map>
@@ -38,12 +40,13 @@ class FixedProvider : public game::config::IRemoteConfigProvider {
 };
 
 struct Game {
-  explicit Game(const char* balanceId) {
+  explicit Game(const char* balanceId, int statedCount = 0) {
     platform::log::SetConsoleEnabled(false);
     for (int model = 0; model < 10; ++model) {
       auto& level = table.Add(game::economy::LevelBalance("Model" + std::to_string(model)));
       for (int block = 0; block < 10; ++block) {
         game::economy::LevelBlockBalance b("block" + std::to_string(block));
+        b.SetBlockCount(statedCount);
         b.Add(std::make_unique<game::economy::OldBlockBalanceData>(5.0f, 1.01f, 1.0));
         b.Add(std::make_unique<game::economy::NewBlockBalanceData>(5.0, 1.02, 1.0));
         level.Add(std::move(b));
@@ -94,6 +97,29 @@ void BM_FirstQueryBuildsTheTable(benchmark::State& state) {
   }
 }
 
+// Every block type of the ten models overridden (records whose tables are not built yet).
+void ApplyOverrides(benchmark::State& state, int statedCount) {
+  Game game("balance_new", statedCount);
+  std::string document = R"({"value": [)";
+  for (int model = 0; model < 10; ++model) {
+    document += (model ? ", " : "") + std::string(R"({"LevelId": "Model)") + std::to_string(model) +
+                R"(", "BlockBalanceRemoteArray": [)";
+    for (int block = 0; block < 10; ++block)
+      document += (block ? ", " : "") + std::string(R"({"BlockId": "block)") + std::to_string(block) +
+                  R"(", "BalanceId": "balance_new", "a": 6, "b": 1.03, "incomeValue": 2})";
+    document += "]}";
+  }
+  document += "]}";
+  game.provider.values["balance_new_parameters"] = document;
+  game.config.UpdateFields(true);
+  for (auto _ : state) game.balance->SyncBalanceWithRemoteConfig(true);
+}
+
+void BM_ApplyOverridesOfStatedCounts(benchmark::State& state) { ApplyOverrides(state, 1000); }
+void BM_ApplyOverridesOfAnyCount(benchmark::State& state) { ApplyOverrides(state, 0); }
+
+BENCHMARK(BM_ApplyOverridesOfStatedCounts)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ApplyOverridesOfAnyCount)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CostNewBalance);
 BENCHMARK(BM_CostOldBalance);
 BENCHMARK(BM_FirstQueryBuildsTheTable);

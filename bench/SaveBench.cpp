@@ -12,6 +12,8 @@
 #include <memory>
 #include <string>
 
+#include "common/Currencies.h"
+#include "common/CustomCurrencies.h"
 #include "common/DataContainer.h"
 #include "common/SaveTypes.h"
 #include "common/UserData.h"
@@ -103,8 +105,8 @@ struct Fixture {
         .RegisterSaveable(std::make_unique<game::services::AnalyticsData>())
         .RegisterSaveable(std::make_unique<PlayerData>());
     auto& inventory = container->GetData<game::common::UserInventory>();
-    (void)inventory.TryUpdateItem("coins", 123456789.25);
-    (void)inventory.TryUpdateItem("ruby", 340);
+    (void)inventory.TryUpdateItem(game::common::Currencies::COINS, 123456789.25);
+    (void)inventory.TryUpdateItem(game::common::CustomCurrencies::RUBY, 340);
     Fill(container->GetData<PlayerData>());
   }
   ~Fixture() {

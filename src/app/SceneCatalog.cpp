@@ -7,10 +7,12 @@
 #include "common_modules/demo/InputDemo.h"
 #include "common_modules/demo/RateUsDemo.h"
 #include "common_modules/demo/ShopDemo.h"
+#include "common_modules/quests/QuestsDemoScene.h"
 #include "frame/GameScenes.h"
 #include "frame/ProjectInstallers.h"
 #include "frame/ProjectSdks.h"
 #include "platform/di/Container.h"
+#include "techart/demo/TechArtDemoScenes.h"
 
 // Sections: SceneCatalog · the game's composition (the run's SDKs for the project installers) · GameCatalog
 
@@ -100,7 +102,11 @@ SceneCatalog GameCatalog() {
     catalog.AddDemoScene(InputDemo::kTouchScene, [](engine::SceneSetup& s) { InputDemo::Build(s, false); });
     catalog.AddDemoScene(InputDemo::kMouseScene, [](engine::SceneSetup& s) { InputDemo::Build(s, true); });
     catalog.AddDemoScene(RateUsDemo::kSceneName, [](engine::SceneSetup& s) { RateUsDemo::Build(s); });
+    catalog.AddDemoScene(game::common_modules::quests::kQuestsDemoScene,
+                         game::common_modules::quests::BuildQuestsDemoScene);
   }
+  // The tech-art library's demo scenes ("techart-batching", ...).
+  for (auto& scene : game::techart::demo::DemoScenes()) catalog.AddDemoScene(scene.name, std::move(scene.builder));
   return catalog;
 }
 

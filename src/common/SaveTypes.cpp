@@ -3,6 +3,7 @@
 #include "common/UserData.h"
 #include "common/UserInventory.h"
 #include "common/UserStats.h"
+#include "common_modules/quests/QuestSaveData.h"
 #include "common_modules/rateus/RateUsData.h"
 #include "gameplay/data/PlayerData.h"
 #include "services/analytics/AnalyticsData.h"
@@ -39,6 +40,18 @@ void AddSaveTypes(platform::json::TypeRegistry& types) {
       .AddCollection<QuestsData::QuestList>(
           "Std.Collections.List[[Game.Quests.QuestsImplementation.Quest, MorvellBuilder]], Std");
   types.Add<game::common_modules::rateus::RateUsData>("QuellonCommon.RateUs.RateUsData, QuellonCommon");
+  // The library's quest module.
+  namespace q = game::common_modules::quests;
+  types.Add<q::AchievementsData>("QuellonCommon.Quest.Scripts.Data.AchievementsData, QuellonCommon")
+      .Add<q::AchievementData>("QuellonCommon.Quest.Scripts.Data.AchievementData, QuellonCommon")
+      .Add<q::DailyQuestData>("QuellonCommon.Quest.Scripts.Data.DailyQuestData, QuellonCommon")
+      .Add<q::QuestData>("QuellonCommon.Quest.Scripts.Data.QuestData, QuellonCommon")
+      .AddCollection<q::AchievementsData::Map>(
+          "QuellonCommon.Serialization.SerializableDictionary[[Std.Int32, Std],"
+          "[QuellonCommon.Quest.Scripts.Data.AchievementData, QuellonCommon]], QuellonCommon")
+      .AddCollection<q::DailyQuestData::QuestMap>(
+          "Std.Collections.Dictionary[[Std.Int32, Std],[QuellonCommon.Quest.Scripts.Data.QuestData, QuellonCommon]], "
+          "Std");
 }
 
 const platform::json::TypeRegistry& SaveTypes() {

@@ -31,6 +31,14 @@
 // | std::deque<gameplay::IncomeBonusData>           | Std.Collections.List[[Game.Data.IncomeBonusData, MorvellBuilder]], Std                                 |
 // | gameplay::QuestsData::QuestList                 | Std.Collections.List[[Game.Quests.QuestsImplementation.Quest, MorvellBuilder]], Std                    |
 // | common_modules::rateus::RateUsData              | QuellonCommon.RateUs.RateUsData, QuellonCommon                                                         |
+// | common_modules::quests::AchievementsData        | QuellonCommon.Quest.Scripts.Data.AchievementsData, QuellonCommon                                       |
+// | common_modules::quests::AchievementData         | QuellonCommon.Quest.Scripts.Data.AchievementData, QuellonCommon                                        |
+// | common_modules::quests::DailyQuestData          | QuellonCommon.Quest.Scripts.Data.DailyQuestData, QuellonCommon                                         |
+// | common_modules::quests::QuestData               | QuellonCommon.Quest.Scripts.Data.QuestData, QuellonCommon                                              |
+// | common_modules::quests::AchievementsData::Map   | QuellonCommon.Serialization.SerializableDictionary[[Std.Int32, Std],                                   |
+// |                                                 |   [QuellonCommon.Quest.Scripts.Data.AchievementData, QuellonCommon]], QuellonCommon                   |
+// | common_modules::quests::DailyQuestData::QuestMap| Std.Collections.Dictionary[[Std.Int32, Std],                                                           |
+// |                                                 |   [QuellonCommon.Quest.Scripts.Data.QuestData, QuellonCommon]], Std                                    |
 // clang-format on
 //
 // The quest kinds join as subtypes of gameplay::Quest, under "Game.Quests.QuestsImplementation...".

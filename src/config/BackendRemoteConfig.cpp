@@ -50,31 +50,35 @@ platform::tasks::Task<bool> BackendRemoteConfig::FetchFromServerAsync() {
 std::optional<RemoteValue> BackendRemoteConfig::GetValue(std::string_view key, RemoteValueType type) {
   const std::optional<platform::sdk::ConfigValue> value = sdk_.GetValue(key);
   if (!value) return std::nullopt;
+  return ConvertConfigValue(*value, type);
+}
+
+std::optional<RemoteValue> ConvertConfigValue(const platform::sdk::ConfigValue& value, RemoteValueType type) {
   switch (type) {
     case RemoteValueType::String:
-      return RemoteValue(value->StringValue());
+      return RemoteValue(value.StringValue());
     case RemoteValueType::Int: {
-      const auto v = value->LongValue();
+      const auto v = value.LongValue();
       if (!v || !std::in_range<int>(*v)) return std::nullopt;
       return RemoteValue(static_cast<int>(*v));
     }
     case RemoteValueType::Long: {
-      const auto v = value->LongValue();
+      const auto v = value.LongValue();
       if (!v) return std::nullopt;
       return RemoteValue(*v);
     }
     case RemoteValueType::Float: {
-      const auto v = value->DoubleValue();
+      const auto v = value.DoubleValue();
       if (!v || std::fabs(*v) > static_cast<double>(std::numeric_limits<float>::max())) return std::nullopt;
       return RemoteValue(static_cast<float>(*v));
     }
     case RemoteValueType::Double: {
-      const auto v = value->DoubleValue();
+      const auto v = value.DoubleValue();
       if (!v) return std::nullopt;
       return RemoteValue(*v);
     }
     case RemoteValueType::Bool: {
-      const auto v = value->BooleanValue();
+      const auto v = value.BooleanValue();
       if (!v) return std::nullopt;
       return RemoteValue(*v);
     }

@@ -6,6 +6,7 @@
 
 #include "platform/core/AppInfo.h"
 #include "platform/core/Log.h"
+#include "platform/core/Text.h"
 #include "platform/di/Container.h"
 #include "platform/tasks/Delay.h"
 
@@ -29,16 +30,32 @@ const char* ToString(RemoteValueType type) {
   return "unknown";
 }
 
+bool RemoteRange::Contains(double value) const {
+  if (!std::isfinite(value)) return false;
+  if (minExclusive ? value <= min : value < min) return false;
+  return value <= max;
+}
+
+std::string RemoteRange::ToString() const {
+  const auto number = [](double v) { return platform::core::ToRoundTripText(v); };
+  const bool low = std::isfinite(min), high = std::isfinite(max);
+  if (low && high) return "within [" + number(min) + ", " + number(max) + "]";
+  if (low) return (minExclusive ? "above " : "at least ") + number(min);
+  if (high) return "at most " + number(max);
+  return "a finite number";
+}
+
 namespace {
 
-bool IsNegative(const RemoteValue& value) {
+// The value as a number, for its range; nothing for texts and booleans.
+std::optional<double> NumberOf(const RemoteValue& value) {
   return std::visit(
-      [](const auto& v) {
+      [](const auto& v) -> std::optional<double> {
         using V = std::decay_t<decltype(v)>;
         if constexpr (std::is_same_v<V, std::string> || std::is_same_v<V, bool>) {
-          return false;
+          return std::nullopt;
         } else {
-          return v < 0;
+          return static_cast<double>(v);
         }
       },
       value);
@@ -106,9 +123,9 @@ void BaseRemoteConfig::Apply(const RemotePropertyMeta& meta) {
                          ToString(type));
     return;
   }
-  if (meta.info.rule == RemoteFieldRule::NonNegative && IsNegative(*value)) {
-    platform::log::Error("Remote config: \"{}\" is a duration and cannot be negative; the field keeps its value",
-                         meta.name);
+  if (const std::optional<double> number = NumberOf(*value); number && !meta.info.range.Contains(*number)) {
+    platform::log::Error("Remote config: \"{}\" must be {}, not {}; the field keeps its value", meta.name,
+                         meta.info.range.ToString(), platform::core::ToRoundTripText(*number));
     return;
   }
   std::visit(

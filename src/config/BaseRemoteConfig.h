@@ -3,8 +3,8 @@
 // provider's values into them, announcing each update, and the background fetch with its retries.
 //
 // A record derives from BaseRemoteConfig and lists its keyed fields once, in declaration order, in
-// DescribeRemoteFields (the order in which updates fill them). A field type is one of
-// RemoteValueType; RemoteFieldRule::NonNegative marks durations, whose negative values are refused.
+// DescribeRemoteFields (the order in which updates fill them), each number with its valid range
+// (RemoteRange). A field type is one of RemoteValueType.
 //
 // What a caller may rely on:
 //   - Construct(provider) (the injection method) stores the provider and calls Initialize(), which
@@ -12,11 +12,11 @@
 //     UpdateFields(false) (the values the provider holds before any fetch of this run) and starts the
 //     fetch chain without waiting for it.
 //   - UpdateFields(fromServer): for each keyed field in order, when the provider has the key, the
-//     field takes the provider's value. A value that does not convert to the field's type, or a
-//     negative value for a duration, is logged as an error and skipped: the field keeps its value and
-//     the other fields are still updated. Then OnUpdatedCalled() runs, "Remote config updated (from
-//     the server: <fromServer>)" is logged, then OnUpdated(fromServer) is raised — on every update,
-//     also when no key was present.
+//     field takes the provider's value. A value that does not convert to the field's type, or a number
+//     outside the field's range (a float or double that is not finite is outside every range), is
+//     logged as an error and skipped: the field keeps its value and the other fields are still
+//     updated. Then OnUpdatedCalled() runs, "Remote config updated (from the server: <fromServer>)" is
+//     logged, then OnUpdated(fromServer) is raised — on every update, also when no key was present.
 //   - The fetch chain, with R = requeryAttemptsCount and C = exponentialBackoffCoefficient: at most
 //     one provider fetch per attempt while attempts < R. A successful fetch runs UpdateFields(true)
 //     and ends the chain. After a failed one: while the device is reachable the next attempt starts at
@@ -26,6 +26,7 @@
 //   - OnUpdated handlers run on the main thread, in the order added.
 // Main thread only.
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,12 +42,28 @@
 
 namespace game::config {
 
-enum class RemoteFieldRule { None, NonNegative };
+// The numbers a keyed field takes: from `min` (excluded when minExclusive) up to `max`, both included
+// otherwise. Texts and booleans have no range.
+struct RemoteRange {
+  double min = -std::numeric_limits<double>::infinity();
+  double max = std::numeric_limits<double>::infinity();
+  bool minExclusive = false;
+
+  static constexpr RemoteRange Any() { return {}; }
+  static constexpr RemoteRange AtLeast(double v) { return {v, std::numeric_limits<double>::infinity(), false}; }
+  static constexpr RemoteRange Above(double v) { return {v, std::numeric_limits<double>::infinity(), true}; }
+  static constexpr RemoteRange Within(double lo, double hi) { return {lo, hi, false}; }
+
+  // False for NaN and infinities whatever the bounds.
+  bool Contains(double value) const;
+  // "at least 0", "above 0", "within [0, 1]", "any finite number"
+  std::string ToString() const;
+};
 
 // The field that a remote key fills.
 struct RemoteFieldInfo {
   std::variant<std::string*, int*, std::int64_t*, float*, double*, bool*> field;
-  RemoteFieldRule rule = RemoteFieldRule::None;
+  RemoteRange range;
 
   RemoteValueType Type() const { return static_cast<RemoteValueType>(field.index()); }
 };
@@ -60,8 +77,8 @@ struct RemotePropertyMeta {
 class RemoteFieldList {
  public:
   template <class T>
-  void Add(std::string_view key, T& field, RemoteFieldRule rule = RemoteFieldRule::None) {
-    metas_.push_back(RemotePropertyMeta{std::string(key), RemoteFieldInfo{&field, rule}});
+  void Add(std::string_view key, T& field, RemoteRange range = RemoteRange::Any()) {
+    metas_.push_back(RemotePropertyMeta{std::string(key), RemoteFieldInfo{&field, range}});
   }
   std::vector<RemotePropertyMeta> Take() { return std::move(metas_); }
 

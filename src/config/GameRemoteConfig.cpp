@@ -14,8 +14,6 @@ namespace game::config {
 
 namespace {
 
-using Rule = RemoteFieldRule;
-
 enum class Reader { Exact, General };
 
 // How many entries of the quest reward lists the quest chain reads.
@@ -29,6 +27,23 @@ bool IsBlank(std::string_view text) {
 // ---- what makes a document unusable for its consumers (empty: usable)
 template <class T>
 std::string Problem(const T&) {
+  return {};
+}
+
+// A floor's price is taken from the wallet: below zero it would pay the player for the floor.
+std::string Problem(const gameplay::FloorsUnlockCost& d) {
+  for (std::size_t i = 0; i < d.value.size(); ++i) {
+    if (!std::isfinite(d.value[i]) || d.value[i] < 0) return "the price of floor " + std::to_string(i) + " is negative";
+  }
+  return {};
+}
+
+// A coefficient multiplies every price of its model: below zero it would pay the player for a block.
+std::string Problem(const economy::DetailCostCoefficientsContainer& d) {
+  for (const auto& c : d.value) {
+    if (!std::isfinite(c.costCoefficient) || c.costCoefficient < 0)
+      return "the cost coefficient of \"" + c.modelName + "\" is negative";
+  }
   return {};
 }
 
@@ -86,9 +101,15 @@ std::string Problem(const AllTapData& d) {
   return {};
 }
 
+// A quest reward list: as many entries as the quest chain reads, none of them negative (a reward is
+// credited to the wallet).
 std::string ListProblem(const foundation::JsonIntArray& d, std::size_t needed) {
-  if (d.value.size() >= needed) return {};
-  return "it has " + std::to_string(d.value.size()) + " entries, " + std::to_string(needed) + " are needed";
+  if (d.value.size() < needed)
+    return "it has " + std::to_string(d.value.size()) + " entries, " + std::to_string(needed) + " are needed";
+  for (std::size_t i = 0; i < d.value.size(); ++i) {
+    if (d.value[i] < 0) return "entry " + std::to_string(i) + " is negative";
+  }
+  return {};
 }
 
 // Parses `text` into a fresh document; on failure keeps the slot's document and puts its text back.
@@ -123,54 +144,59 @@ void ParseDocument(std::string_view key, std::string& text, RemoteDocumentSlot<T
 
 }  // namespace
 
+// Every key in declaration order, each number with the values its readers can use. Durations and
+// delays are seconds (or whole seconds) and cannot be negative; a divisor must be above 0; counts that
+// a requirement divides by are at least 1. Texts and booleans take any value; the JSON documents are
+// checked when they are parsed (OnUpdatedCalled).
 void GameRemoteConfig::DescribeRemoteFields(RemoteFieldList& f) {
-  f.Add("minimal_app_version", minimalAppVersion);
+  const RemoteRange nonNegative = RemoteRange::AtLeast(0);
+  f.Add("minimal_app_version", minimalAppVersion);  // a malformed version asks for no update
   f.Add("ab_segment_name", abTestSegmentName);
-  f.Add("inter_intervaldelay", interTimeoutAfterInter, Rule::NonNegative);
-  f.Add("inter_afterrewarddelay", interTimeoutAfterReward, Rule::NonNegative);
-  f.Add("inter_startdelay", interFirstSessionStartDelay, Rule::NonNegative);
-  f.Add("ad_inter_activationTime", interActivationTime, Rule::NonNegative);
+  f.Add("inter_intervaldelay", interTimeoutAfterInter, nonNegative);
+  f.Add("inter_afterrewarddelay", interTimeoutAfterReward, nonNegative);
+  f.Add("inter_startdelay", interFirstSessionStartDelay, nonNegative);
+  f.Add("ad_inter_activationTime", interActivationTime, nonNegative);
   f.Add("ad_interstitial_placements", interPlacements);
   f.Add("ad_inter_enabled", interEnabled);
   f.Add("ad_rewarded_placements", rewardedPlacements);
   f.Add("ad_rewarded_enabled", rewardedEnabled);
-  f.Add("offline_max_seconds", maxOfflineSecCount, Rule::NonNegative);
-  f.Add("offline_min_seconds", minOfflineSecCount, Rule::NonNegative);
-  f.Add("offline_reward_multiplier", offlineRewardMultiplier);
-  f.Add("gift_interval", giftInterval, Rule::NonNegative);
-  f.Add("time_travel_reset_time", timeTravelResetTime, Rule::NonNegative);
+  f.Add("offline_max_seconds", maxOfflineSecCount, nonNegative);
+  f.Add("offline_min_seconds", minOfflineSecCount, nonNegative);
+  f.Add("offline_reward_multiplier", offlineRewardMultiplier, nonNegative);  // a factor on a payment
+  f.Add("gift_interval", giftInterval, nonNegative);
+  f.Add("time_travel_reset_time", timeTravelResetTime, nonNegative);
   f.Add("reward_inseconds", monetizationRewardsRemoteData);
-  f.Add("x5income_frequency", profitInterval, Rule::NonNegative);
-  f.Add("x5income_firstsession", profitFirstInterval, Rule::NonNegative);
-  f.Add("x5income_startsession", profitStartInterval, Rule::NonNegative);
+  f.Add("x5income_frequency", profitInterval, nonNegative);
+  f.Add("x5income_firstsession", profitFirstInterval, nonNegative);
+  f.Add("x5income_startsession", profitStartInterval, nonNegative);
   f.Add("floors_unlock_cost", floorsUnlockCost);
   f.Add("fortune_reward", wheelCoinsRewardList);
   f.Add("fortune_dropchance", wheelChanceList);
-  f.Add("fortune_timerfree", wheelResetTime, Rule::NonNegative);
-  f.Add("fortune_timerreward", wheelAdsResetTime, Rule::NonNegative);
-  f.Add("rateus_firstshow", rateUsFirstShow);
-  f.Add("rateus_frequency", rateUsFrequency);
+  f.Add("fortune_timerfree", wheelResetTime, nonNegative);
+  f.Add("fortune_timerreward", wheelAdsResetTime, nonNegative);
+  f.Add("rateus_firstshow", rateUsFirstShow, nonNegative);  // level-ups done before the first prompt
+  f.Add("rateus_frequency", rateUsFrequency, nonNegative);  // level-ups between prompts (0: none after the first)
   f.Add("tap_parameters", tapIncomeData);
-  f.Add("levelup_firstupgrade", levelupFirstupgrade);
-  f.Add("levelup_otherupgrade", levelupOtherupgrade);
-  f.Add("levelup_reward_multiplier", levelupRewardMultiplier);
-  f.Add("new_levelup_reward_multiplier", newLevelupRewardMultiplier);
-  f.Add("balance_id", currentBalanceId);
+  f.Add("levelup_firstupgrade", levelupFirstupgrade, RemoteRange::AtLeast(1));  // blocks per level-up
+  f.Add("levelup_otherupgrade", levelupOtherupgrade, RemoteRange::AtLeast(1));
+  f.Add("levelup_reward_multiplier", levelupRewardMultiplier, nonNegative);
+  f.Add("new_levelup_reward_multiplier", newLevelupRewardMultiplier, nonNegative);  // a factor on a payment
+  f.Add("balance_id", currentBalanceId);  // an id no record implements prices every block at 1
   f.Add("income_coeff", detailCostCoefficientsContainer);
   f.Add("income_coeff_new", newDetailCostCoefficientsContainer);
   f.Add("balance_new_parameters", newBalanceRemote);
-  f.Add("popup_crystalsprice", popupCrystalsPrice);
+  f.Add("popup_crystalsprice", popupCrystalsPrice, nonNegative);  // a price
   f.Add("quests_reward", questsReward);
   f.Add("quests_reward_initial", questsRewardInitial);
   f.Add("ads_quests_weights", adsQuestsWeights);
   f.Add("products_remote_data", productsRemoteData);
   f.Add("multipliers_duration", multipliersDuration);
-  f.Add("shop_rewarded_income_reset_time", ShopRewardedIncomeResetTime, Rule::NonNegative);
-  f.Add("model_percent_for_miner_tutorial", modelPercentForMinerTutorial);
-  f.Add("time_travel_tutorial_delay", timeTravelTutorialDelay, Rule::NonNegative);
-  f.Add("max_block_placing_frequency", blockPlacingMaxHoldCount);
-  f.Add("block_placing_change_speed", blockPlacingReachSpeed);
-  f.Add("close_activation_time", closeButtonActivationTime, Rule::NonNegative);
+  f.Add("shop_rewarded_income_reset_time", ShopRewardedIncomeResetTime, nonNegative);
+  f.Add("model_percent_for_miner_tutorial", modelPercentForMinerTutorial, RemoteRange::Within(0, 1));  // a fraction
+  f.Add("time_travel_tutorial_delay", timeTravelTutorialDelay, nonNegative);
+  f.Add("max_block_placing_frequency", blockPlacingMaxHoldCount, RemoteRange::Above(0));  // purchases per second
+  f.Add("block_placing_change_speed", blockPlacingReachSpeed, nonNegative);               // added to the rate per step
+  f.Add("close_activation_time", closeButtonActivationTime, nonNegative);
 }
 
 void GameRemoteConfig::OnUpdatedCalled() {

@@ -9,7 +9,9 @@
 // Sections of the class: keyed fields, documents, TapData. Updates fill the fields in the order of the
 // remote key table (DescribeRemoteFields), the JSON fields among the others.
 //
-// Durations (seconds or whole seconds, as named) refuse negative remote values.
+// Every number has its valid range beside its key in DescribeRemoteFields (durations and prices at
+// least 0, level-up requirements at least 1, the hold rate above 0, the tutorial's model share within
+// [0, 1], ...): a remote value outside it is logged and the field keeps its previous value.
 //
 // Documents are parsed after every update, in this order, each fresh from its text:
 //   InterPlacements, RewardedPlacements (exact)   MonetizationRewardsRemoteData (general)
@@ -26,8 +28,10 @@
 //   - "tap_parameters" with no entry, a negative upgrade delay or frequency, or a miner number (start
 //     income, start threshold, cost and threshold coefficients, tap coefficient) negative or not finite;
 //   - "quests_reward" with fewer than 4 entries, "quests_reward_initial" with fewer than 6 (the quest
-//     chain reads those indexes);
+//     chain reads those indexes), or either with a negative entry;
+//   - "floors_unlock_cost" with a negative price;
 //   - "fortune_dropchance" or "ads_quests_weights" with a negative weight;
+//   - "income_coeff" or "income_coeff_new" with a negative cost coefficient;
 //   - "products_remote_data" with negative hours, "multipliers_duration" with a negative duration.
 //
 // TapData: the TapIncomeData of the first "tap_parameters" entry whose BalanceId equals currentBalanceId,

@@ -5,6 +5,7 @@
 
 #include "common/BaseUserProfileModel.h"
 #include "common/Currencies.h"
+#include "common/CustomCurrencies.h"
 #include "config/GameRemoteConfig.h"
 #include "economy/Miner.h"
 #include "economy/MinerBoostModel.h"
@@ -258,10 +259,13 @@ void EconomyController::UpdateBlocksIncome() { dataController_.UpdateIncome(); }
 
 void EconomyController::UpdatePlayerMoney(double delta) { profile_.TryUpdateWallet(common::Currencies::COINS, delta); }
 
-void EconomyController::UpdateRubyCount(double delta) { profile_.TryUpdateWallet(kRuby, delta); }
+void EconomyController::UpdateRubyCount(double delta) {
+  profile_.TryUpdateWallet(common::CustomCurrencies::RUBY, delta);
+}
 
 void EconomyController::TryBuyForRuby(double cost, const Action& successAction, const Action& failAction) {
-  if (cost <= profile_.GetCurrencyCount(kRuby) && profile_.TryUpdateWallet(kRuby, -cost)) {
+  if (cost <= profile_.GetCurrencyCount(common::CustomCurrencies::RUBY) &&
+      profile_.TryUpdateWallet(common::CustomCurrencies::RUBY, -cost)) {
     if (successAction) successAction();
     return;
   }

@@ -75,7 +75,6 @@ class EconomyController : public platform::di::IInitializable,
                           public platform::di::ITickable,
                           public platform::di::IDisposable {
  public:
-  static constexpr std::string_view kRuby = "ruby";
   // A bonus ends once this little is left of it (the single-precision 0.01).
   static constexpr double kBonusEndSeconds = static_cast<double>(0.01f);
 

@@ -1,6 +1,7 @@
 #include "gameplay/DataController.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "common/DataContainer.h"
@@ -255,7 +256,8 @@ double DataController::GetIncome(const LevelData& model, bool inProgress) {
   const double base = inProgress ? PlayerData().economyData.finishedIncome : 1.0;
   double sum = 0.0;
   const ModelProgressData& current = CurrentModelProgress();
-  if (!current.allLevelBlockProgress) return sum;
+  if (!current.allLevelBlockProgress)
+    throw std::runtime_error("GetIncome: model " + current.modelId + " has no block progress");
   const ModelProgressData* own = FindModelProgress(model.ModelId());
   for (const CurrentLevelBlockProgress& block : *current.allLevelBlockProgress) {
     const CurrentLevelBlockProgress* entry = own ? own->GetBlockProgressData(block.Id()) : nullptr;
@@ -305,9 +307,13 @@ void DataController::FinishLevel() {
   try {
     const LevelData* model = GetLevelModel(lastId);
     if (!model) throw std::runtime_error("FinishLevel: no model " + lastId + " in the catalogue");
-    economy.finishedIncome *= GetIncome(*model, false);
+    const double income = GetIncome(*model, false);
+    // The base is kept in the save for good: a factor that is not a positive number would wipe it.
+    if (!std::isfinite(income) || income <= 0.0)
+      throw std::runtime_error(fmt::format("FinishLevel: the income of model {} sums to {}", lastId, income));
+    economy.finishedIncome *= income;
   } catch (const std::exception& e) {
-    platform::log::Debug("{}", e.what());
+    platform::log::Error("{}; the finished-models income stays {}", e.what(), economy.finishedIncome);
   }
 
   const auto& floors = locationData_.FloorData();

@@ -19,7 +19,9 @@
 //     exceeds it. It fails (std::runtime_error) when the model or its template is not there.
 //   - Income: totalIdleIncome = finishedIncome x (1 + the table incomes of the in-progress model's
 //     placed details); each finish multiplies finishedIncome by the model's table incomes at full counts.
-//     Failures are logged and leave the sum at what it was before them.
+//     Failures are logged and leave the sum at what it was before them. A sum that fails (the model has
+//     no block progress, or it is not in the catalogue) or that is not a positive number leaves
+//     finishedIncome as it was, logged as an error: the base is never wiped.
 //   - FinishLevel: LevelFinished, the state Finished, the income base, then floors: the finished
 //     model's floor opens; when all its models are finished the floor after the highest open floor
 //     opens too, free (FloorUnlocked per opened model, with the floor number and "0").

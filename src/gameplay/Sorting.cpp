@@ -6,7 +6,9 @@
 #include <limits>
 #include <optional>
 #include <regex>
+#include <stdexcept>
 
+#include "platform/engine/Editor.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 
@@ -41,6 +43,13 @@ bool Fail(std::string* error, std::string why) {
 }  // namespace
 
 void Sorting::Validate() { parent = &GetTransform(); }
+
+void Sorting::RegisterCommands(platform::engine::CommandRegistry& commands) {
+  commands.Register<Sorting>(kSortCommand, [](Sorting& sorting) {
+    std::string error;
+    if (!sorting.Sort(&error)) throw std::runtime_error(error);
+  });
+}
 
 bool Sorting::Sort(std::string* error) {
   childList.clear();

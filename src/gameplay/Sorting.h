@@ -9,14 +9,18 @@
 // What a caller may rely on: Sort() answers false, with the reason in `error`, at the first name that
 // does not follow the format (renames already made stay); a child whose rebuilt name "x,y,z" differs
 // from its name keeps its place. Validate() points `parent` at the component's own transform.
+//
+// RegisterCommands adds the editor command "Sorting.Sort" (engine/Editor.h) to a registry: it runs Sort
+// on the component; a sort that fails makes the command fail, logged with its reason.
 #include <string>
 #include <vector>
 
 #include "platform/engine/Component.h"
 
 namespace platform::engine {
+class CommandRegistry;
 class Transform;
-}
+}  // namespace platform::engine
 
 namespace game::gameplay {
 
@@ -34,8 +38,12 @@ class Sorting final : public platform::engine::Component {
   std::vector<std::string> sortNames;
   std::vector<Indexes> indexList;
 
+  static constexpr const char* kSortCommand = "Sorting.Sort";
+
   bool Sort(std::string* error = nullptr);
   void Validate() override;
+
+  static void RegisterCommands(platform::engine::CommandRegistry& commands);
 };
 
 }  // namespace game::gameplay

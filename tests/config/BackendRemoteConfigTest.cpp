@@ -119,15 +119,18 @@ TEST_F(BackendRemoteConfigTest, FetchWaitsForTheBackendThenActivates) {
   for (int i = 0; i < 30; ++i) platform::tasks::RunFrame(0.1f);
   EXPECT_FALSE(task.IsCompleted()) << "no fetch before the backend is ready";
   EXPECT_TRUE(sdk.RecordedCalls().empty());
+  EXPECT_EQ(backend.OnInitialize.Count(), 1u) << "waiting for the readiness";
 
   backend.SetBackendInitialized(true);
   ASSERT_TRUE(RunFramesUntil([&] { return task.IsCompleted(); }));
   EXPECT_TRUE(task.Result());
   EXPECT_TRUE(provider.HasKey("balance_id"));
   EXPECT_EQ(sdk.RecordedCalls(), (std::vector<std::string>{"Fetch(0)", "Activate"}));
+  EXPECT_EQ(backend.OnInitialize.Count(), 0u) << "the handler removed itself when the backend became ready";
 
   // A second fetch on a ready backend starts at once, and its handler does not stay registered.
   const auto again = provider.FetchFromServerAsync();
+  EXPECT_EQ(backend.OnInitialize.Count(), 0u);
   ASSERT_TRUE(RunFramesUntil([&] { return again.IsCompleted(); }));
   EXPECT_EQ(sdk.RecordedCalls().size(), 4u);
 }

@@ -11,7 +11,7 @@
 
 using game::config::BaseRemoteConfig;
 using game::config::RemoteFieldList;
-using game::config::RemoteFieldRule;
+using game::config::RemoteRange;
 using game::config::RemoteValue;
 using platform::core::AppInfo;
 using testsupport::FakeRemoteConfigProvider;
@@ -40,7 +40,7 @@ class TestRecord : public BaseRemoteConfig {
     f.Add("count", count);
     f.Add("big", big);
     f.Add("ratio", ratio);
-    f.Add("delay", delay, RemoteFieldRule::NonNegative);
+    f.Add("delay", delay, RemoteRange::AtLeast(0));
     f.Add("enabled", enabled);
   }
   void OnUpdatedCalled() override { ++parsed; }

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <set>
+#include <type_traits>
+#include <variant>
 
 #include "config/FakeRemoteConfigProvider.h"
 #include "config/GameRemoteConfig.h"
@@ -168,21 +171,85 @@ TEST_F(GameRemoteConfigTest, RemoteScalarsReplaceDefaultsOnlyWhereGiven) {
   EXPECT_EQ(updates, (std::vector<bool>{false, true}));
 }
 
-TEST_F(GameRemoteConfigTest, NegativeDurationsAreRefused) {
-  const auto defaults = LoadDefaults();
+// The value a keyed field holds now.
+RemoteValue Current(const GameRemoteConfig& record, std::string_view key) {
+  for (const auto& meta : *record.PropertyMetas()) {
+    if (meta.name == key) return std::visit([](auto* field) { return RemoteValue(*field); }, meta.info.field);
+  }
+  ADD_FAILURE() << "no key " << key;
+  return RemoteValue(std::string());
+}
+
+// Every number outside what its readers can use is refused: logged, the field keeps its value, the
+// other fields of the update still change; a value inside its range is taken.
+TEST_F(GameRemoteConfigTest, ScalarsOutsideTheirRangeAreRefused) {
+  const float nanF = std::numeric_limits<float>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    const char* key;
+    RemoteValue outside;
+    RemoteValue inside;
+  };
+  const Case cases[] = {
+      {"inter_intervaldelay", -1, 0},
+      {"inter_afterrewarddelay", -1, 0},
+      {"inter_startdelay", -1, 0},
+      {"ad_inter_activationTime", -1, 0},
+      {"offline_max_seconds", -10.0, 0.0},
+      {"offline_max_seconds", inf, 86400.0},
+      {"offline_min_seconds", -1.0, 0.0},
+      {"offline_reward_multiplier", -2.0, 0.0},
+      {"gift_interval", -1.0f, 0.0f},
+      {"gift_interval", nanF, 30.0f},
+      {"time_travel_reset_time", -1.0f, 0.0f},
+      {"x5income_frequency", -1.0, 0.0},
+      {"x5income_firstsession", -1.0, 0.0},
+      {"x5income_startsession", -1.0, 0.0},
+      {"fortune_timerfree", -1.0, 0.0},
+      {"fortune_timerreward", -1.0, 0.0},
+      {"rateus_firstshow", -1, 0},
+      {"rateus_frequency", -1, 0},
+      {"levelup_firstupgrade", 0, 1},
+      {"levelup_otherupgrade", -3, 1},
+      {"levelup_reward_multiplier", -1, 0},
+      {"new_levelup_reward_multiplier", -1, 0},
+      {"popup_crystalsprice", -5.0, 0.0},
+      {"shop_rewarded_income_reset_time", -1.0, 0.0},
+      {"model_percent_for_miner_tutorial", 1.5f, 1.0f},
+      {"model_percent_for_miner_tutorial", -0.1f, 0.0f},
+      {"time_travel_tutorial_delay", -1, 0},
+      {"max_block_placing_frequency", 0, 1},
+      {"block_placing_change_speed", -1.0f, 0.0f},
+      {"close_activation_time", -0.5f, 0.0f},
+  };
+  for (const Case& c : cases) {
+    Start();
+    const RemoteValue before = Current(*record, c.key);
+    LogCapture log;
+    Update({{c.key, c.outside}, {"ab_segment_name", std::string("B")}});
+    EXPECT_EQ(Current(*record, c.key), before) << c.key;
+    EXPECT_EQ(log.Count(Level::Error), 1) << c.key;
+    EXPECT_TRUE(log.Contains(c.key, Level::Error)) << c.key;
+    EXPECT_EQ(record->abTestSegmentName, "B") << c.key << ": the other fields still update";
+    EXPECT_EQ(updates.back(), true) << c.key;
+    Update({{c.key, c.inside}});
+    EXPECT_EQ(Current(*record, c.key), c.inside) << c.key;
+  }
+}
+
+TEST_F(GameRemoteConfigTest, ShippedDefaultsLieInTheirRanges) {
   Start();
-  LogCapture log;
-  Update({{"offline_max_seconds", -10.0},
-          {"gift_interval", -1.0f},
-          {"time_travel_tutorial_delay", -3},
-          {"close_activation_time", -0.5f},
-          {"offline_reward_multiplier", 3.0}});
-  EXPECT_EQ(record->maxOfflineSecCount, defaults->maxOfflineSecCount);
-  EXPECT_EQ(record->giftInterval, defaults->giftInterval);
-  EXPECT_EQ(record->timeTravelTutorialDelay, defaults->timeTravelTutorialDelay);
-  EXPECT_EQ(record->closeButtonActivationTime, defaults->closeButtonActivationTime);
-  EXPECT_EQ(record->offlineRewardMultiplier, 3.0) << "not a duration: taken";
-  EXPECT_EQ(log.Count(Level::Error), 4);
+  for (const auto& meta : *record->PropertyMetas()) {
+    std::visit(
+        [&](auto* field) {
+          using F = std::remove_pointer_t<decltype(field)>;
+          if constexpr (!std::is_same_v<F, std::string> && !std::is_same_v<F, bool>) {
+            EXPECT_TRUE(meta.info.range.Contains(static_cast<double>(*field)))
+                << meta.name << " = " << *field << " is not " << meta.info.range.ToString();
+          }
+        },
+        meta.info.field);
+  }
 }
 
 // A document its consumers cannot use leaves the previous document in place, with its text; the other
@@ -212,6 +279,10 @@ TEST_F(GameRemoteConfigTest, UnusableDocumentKeepsThePreviousOne) {
       {"quests_reward", R"({"value": [1, 2, 3]})"},
       {"quests_reward_initial", R"({"value": [1, 2, 3, 4, 5]})"},
       {"quests_reward", R"({"value": [1, 2, 3, 99999999999]})"},
+      {"quests_reward", R"({"value": [10, 20, -30, 40]})"},
+      {"quests_reward_initial", R"({"value": [1, 2, 3, 4, 5, -6]})"},
+      {"income_coeff_new", R"({"value": [{"modelName": "House", "costCoefficient": -1}]})"},
+      {"floors_unlock_cost", R"({"value": [0, -25, 60]})"},
       {"fortune_dropchance", R"({"value": [{"Id": "coins_small", "Weight": -1}]})"},
       {"ads_quests_weights", R"({"X5": -3})"},
       {"ads_quests_weights", R"([1, 2])"},

@@ -1,12 +1,17 @@
 # Runs morvell-builder headless with a script in a fresh work folder and checks the outcome.
 #   -DPROGRAM=<binary> -DSCRIPT=<script.json> -DEXPECT_CODE=<0|2> -DEXPECT_ERROR=<text> -DWORK=<folder>
+#   [-DSCENE=<demo scene>] starts that demo scene instead of the game.
 # Either way the UI dump of --dump-ui must exist and be JSON (it is written on exit whatever the script
 # did). Exit code 0: the dump the script's dumpUi step writes ("script-ui.json") exists too. Otherwise
 # the last line on stderr (after the log) is the program's one-line error, naming EXPECT_ERROR.
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
+set(scene_args)
+if(SCENE)
+  set(scene_args --scene "${SCENE}")
+endif()
 execute_process(
-  COMMAND "${PROGRAM}" --headless --data-dir "${WORK}/data" --script "${SCRIPT}" --dump-ui "${WORK}/exit-ui.json"
+  COMMAND "${PROGRAM}" --headless ${scene_args} --data-dir "${WORK}/data" --script "${SCRIPT}" --dump-ui "${WORK}/exit-ui.json"
   WORKING_DIRECTORY "${WORK}"
   RESULT_VARIABLE code
   OUTPUT_VARIABLE out

@@ -73,8 +73,10 @@ TEST(AllBalanceData, DefaultServesEveryUnlistedBlockTypeWithItsOwnTable) {
   EXPECT_EQ(table.GetIncome("Castle", "tower", "balance_old", 3), 6.0);
   EXPECT_EQ(table.GetIncome("Castle", "wall", "balance_old", 3), 15.0);
   EXPECT_EQ(log.Count(Level::Error), 0);
-  ASSERT_NE(table.GetLevelBalance("Tree"), nullptr);
-  EXPECT_EQ(table.GetLevelBalance("Tree")->LevelBlockBalances().size(), 2u);
+  // The copies are kept apart: the table still lists only what the designer listed.
+  EXPECT_EQ(table.GetLevelBalance("Tree"), nullptr);
+  EXPECT_EQ(table.GetLevelBalance("Castle")->LevelBlockBalances().size(), 1u);
+  EXPECT_EQ(table.LevelBalances().size(), 1u);
   // A balance id the default lacks is still an error.
   EXPECT_EQ(table.GetCost("Tree", "leaves", "balance_future", 0, 10), 1.0);
   EXPECT_TRUE(log.Contains("Balance Cost Error!", Level::Error));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 #include "config/FakeRemoteConfigProvider.h"
@@ -34,19 +35,27 @@ using testsupport::Block;
 
 using Values = std::initializer_list<std::pair<const char*, std::string>>;
 
-// Castle/wall and House/roof, both formulas with a = 10, b = 2; incomes 3 and 1. The shipped remote
-// defaults with the given remote values, an application of the given version, and the provider.
+// Castle/wall and House/roof, both formulas with a = 10, b = 2; incomes 3 and 1 (or the given table).
+// The shipped remote defaults with the given remote values, an application of the given version, and
+// the provider.
+std::unique_ptr<AllBalanceData> SmallTable() {
+  auto table = std::make_unique<AllBalanceData>();
+  table->Add(LevelBalance("Castle")).Add(Block("wall", 10, 2, 3));
+  table->Add(LevelBalance("House")).Add(Block("roof", 10, 2, 1));
+  return table;
+}
+
 struct Rig {
-  explicit Rig(Values values, std::string version = "1.0.0") {
-    table.Add(LevelBalance("Castle")).Add(Block("wall", 10, 2, 3));
-    table.Add(LevelBalance("House")).Add(Block("roof", 10, 2, 1));
+  explicit Rig(Values values, std::string version = "1.0.0", std::unique_ptr<AllBalanceData> balance = SmallTable())
+      : table(std::move(balance)) {
     const auto text = platform::core::ReadTextFile(testsupport::ContentDir() / "Common/GameRemoteSO.json");
     EXPECT_TRUE(text && platform::json::ReadExact(*text, config));
     config.requeryAttemptsCount = 0;
     for (const auto& [key, value] : values) remote.values.insert_or_assign(key, RemoteValue(value));
     config.Construct(remote);
     versions = std::make_unique<AppVersionComparerService>(config, std::move(version));
-    provider = std::make_unique<BalanceProvider>(config, table, *versions);
+    config.OnUpdated.Add([this](bool) { ++updates; });
+    provider = std::make_unique<BalanceProvider>(config, *table, *versions);
     provider->Initialize();
   }
   void Update(Values values) {
@@ -54,11 +63,12 @@ struct Rig {
     config.UpdateFields(true);
   }
 
-  AllBalanceData table;
+  std::unique_ptr<AllBalanceData> table;
   testsupport::FakeRemoteConfigProvider remote;
   GameRemoteConfig config;
   std::unique_ptr<AppVersionComparerService> versions;
   std::unique_ptr<BalanceProvider> provider;
+  int updates = 0;
 };
 
 std::string Override(const char* level, const char* block, double a, double b, double income) {
@@ -200,17 +210,95 @@ TEST_F(BalanceProviderTest, ProviderGoneBeforeTheRecordStopsListening) {
   Rig rig({{"balance_id", "balance_new"}});
   rig.provider.reset();
   rig.Update({{"balance_new_parameters", "{\"value\": [" + Override("Castle", "wall", 1, 1, 10) + "]}"}});
-  EXPECT_EQ(rig.table.GetIncome("Castle", "wall", "balance_new", 1), 3.0);
+  EXPECT_EQ(rig.table->GetIncome("Castle", "wall", "balance_new", 1), 3.0);
 }
 
 }  // namespace
 
-TEST_F(BalanceProviderTest, RemoteValuesThatWouldMakeAPriceNegativeFallBackToOne) {
-  // A negative coefficient (outside input) would turn every purchase into a payment to the player.
+TEST_F(BalanceProviderTest, OverridesThatWouldMisPriceABlockAreRefusedWhole) {
+  const std::string good = Override("House", "roof", 2, 1, 5);
+  struct Case {
+    const char* name;
+    std::string entry;  // listed after a sound entry for House/roof
+    bool refused;
+  };
+  const Case cases[] = {
+      {"negative a", Override("Castle", "wall", -1, 2, 3), true},
+      {"negative b", Override("Castle", "wall", 10, -2, 3), true},
+      {"overflowing power", Override("Castle", "wall", 10, 1e6, 3), true},
+      {"above the highest cost", Override("Castle", "wall", 1e250, 1, 3), true},
+      {"negative income", Override("Castle", "wall", 10, 2, -1), true},
+      {"steep but finite", Override("Castle", "wall", 10, 4, 3), false},
+  };
+  for (const Case& c : cases) {
+    Rig rig({{"balance_id", "balance_new"}});
+    LogCapture log;
+    rig.Update({{"balance_new_parameters", "{\"value\": [" + good + ", " + c.entry + "]}"}});
+    EXPECT_EQ(rig.updates, 1) << c.name << ": the update is still announced";
+    EXPECT_EQ(log.Count(Level::Error), c.refused ? 1 : 0) << c.name << ": logged once, when applied";
+    // Refused whole: the sound entry is not applied either, and every record keeps its parameters.
+    EXPECT_EQ(rig.provider->CalculateIncome("House", "roof", 2, 1.0), c.refused ? 2.0 : 10.0) << c.name;
+    for (int k = 0; k < 10; ++k) {
+      const double cost = rig.provider->CalculateCost("Castle", "wall", k, 10, 1.0);
+      EXPECT_TRUE(std::isfinite(cost) && cost >= 1.0) << c.name << " " << k;
+    }
+    EXPECT_EQ(log.Count(Level::Error), c.refused ? 1 : 0) << c.name << ": no log per price";
+  }
+}
+
+TEST_F(BalanceProviderTest, AnOverrideIsCheckedForTheBlockCountTheTableStates) {
+  // b = 1000 is sound for 10 blocks (the highest entry about 3e10) but overflows for long block types,
+  // so it passes only where the table states the count.
+  auto stated = SmallTable();
+  auto block = Block("wall", 10, 2, 3);
+  block.SetBlockCount(10);
+  stated->Add(LevelBalance("Tower")).Add(std::move(block));
+  const std::string steep = "{\"value\": [" + Override("Tower", "wall", 1, 1000, 3) + "]}";
+  Rig counted({{"balance_id", "balance_new"}, {"balance_new_parameters", steep}}, "1.0.0", std::move(stated));
+  EXPECT_DOUBLE_EQ(counted.provider->CalculateCost("Tower", "wall", 1, 10, 1.0), 1000.0);
+
+  LogCapture log;
+  const std::string unstated = "{\"value\": [" + Override("Castle", "wall", 1, 1000, 3) + "]}";
+  Rig rig({{"balance_id", "balance_new"}, {"balance_new_parameters", unstated}});
+  EXPECT_TRUE(log.Contains("\"balance_new_parameters\" cannot be used", Level::Error));
+  EXPECT_DOUBLE_EQ(rig.provider->CalculateCost("Castle", "wall", 1, 10, 1.0), 20.0) << "the designer's a and b";
+}
+
+TEST_F(BalanceProviderTest, NegativeCostCoefficientIsRefusedByTheRecord) {
+  LogCapture log;
   Rig rig({{"balance_id", "balance_new"},
            {"income_coeff_new", R"({"value": [{"modelName": "Castle", "costCoefficient": -2}]})"}});
+  EXPECT_EQ(log.Count(Level::Error), 1);
+  EXPECT_TRUE(log.Contains("\"income_coeff_new\" cannot be used", Level::Error));
+  EXPECT_DOUBLE_EQ(rig.provider->CalculateCost("Castle", "wall", 3, 10, 1.0), 80.0) << "the asset's coefficients";
+  EXPECT_EQ(log.Count(Level::Error), 1);
+}
+
+TEST_F(BalanceProviderTest, OverridesOfUnlistedModelsCreateNothingInTheShippedTable) {
+  // The shipped table has a default block balance; it prices what the table does not list but never
+  // turns an override's typo into a model.
+  auto shipped = AllBalanceData::Load(testsupport::ContentDir() / AllBalanceData::kContentPath);
+  ASSERT_TRUE(shipped);
+  ASSERT_NE(shipped->DefaultBlockBalance(), nullptr);
+  const std::size_t models = shipped->LevelBalances().size();
+  const std::size_t houseBlocks = shipped->GetLevelBalance("House")->LevelBlockBalances().size();
+  AllBalanceData* table = shipped.get();
+  Rig rig({{"balance_id", "balance_new"}}, "2.5", std::move(shipped));
+  const double unlisted = rig.provider->CalculateCost("Hosue", "Walls", 3, 10, 1.0);
+  const double unlistedBlock = rig.provider->CalculateCost("House", "Walls2", 3, 10, 1.0);
+
   LogCapture log;
-  EXPECT_EQ(rig.provider->CalculateCost("Castle", "wall", 3, 10, 1.0), 1.0);
-  EXPECT_TRUE(log.Contains("not a valid price", Level::Error));
-  EXPECT_DOUBLE_EQ(rig.provider->CalculateCost("House", "roof", 3, 10, 1.0), 80.0) << "other models keep their prices";
+  rig.Update({{"balance_new_parameters", "{\"value\": [" + Override("Hosue", "Walls", 99, 1, 99) + ", " +
+                                             Override("House_new", "Walls", 99, 1, 99) + ", " +
+                                             Override("House", "Walls2", 99, 1, 99) + "]}"}});
+  EXPECT_TRUE(log.Contains("SyncBalance Error: Level Not Found! LevelId: Hosue", Level::Error));
+  EXPECT_TRUE(log.Contains("SyncBalance Error: Level Not Found! LevelId: House_new", Level::Error));
+  EXPECT_TRUE(log.Contains("SyncBalance Error: Block Not Found! LevelId: House. BlockId: Walls2", Level::Error));
+  EXPECT_EQ(table->LevelBalances().size(), models);
+  EXPECT_EQ(table->GetLevelBalance("Hosue"), nullptr);
+  EXPECT_EQ(table->GetLevelBalance("House")->LevelBlockBalances().size(), houseBlocks);
+  // The default still prices them, unchanged by the overrides.
+  EXPECT_EQ(rig.provider->CalculateCost("Hosue", "Walls", 3, 10, 1.0), unlisted);
+  EXPECT_EQ(rig.provider->CalculateCost("House", "Walls2", 3, 10, 1.0), unlistedBlock);
+  EXPECT_EQ(rig.provider->CalculateIncome("Hosue", "Walls", 2, 1.0), table->GetIncome("Tree2", "x", "balance_new", 2));
 }

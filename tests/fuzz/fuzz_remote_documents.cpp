@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "config/BackendRemoteConfig.h"
 #include "config/GameRemoteConfig.h"
 #include "config/IRemoteConfigProvider.h"
 #include "economy/balance/AllBalanceData.h"
@@ -23,33 +24,14 @@ namespace {
 using game::config::RemoteValue;
 using game::config::RemoteValueType;
 
-// Answers every key with the input, converted the way the backend provider converts.
+// Answers every key with the input, converted by the backend provider's own conversion.
 class EchoProvider : public game::config::IRemoteConfigProvider {
  public:
   explicit EchoProvider(std::string text) : value_(std::move(text)) {}
   platform::tasks::Task<bool> FetchFromServerAsync() override { return platform::tasks::FromResult(false); }
   bool HasKey(std::string_view) override { return true; }
   std::optional<RemoteValue> GetValue(std::string_view, RemoteValueType type) override {
-    switch (type) {
-      case RemoteValueType::String:
-        return RemoteValue(value_.StringValue());
-      case RemoteValueType::Int:
-        if (auto v = value_.LongValue(); v && std::in_range<int>(*v)) return RemoteValue(static_cast<int>(*v));
-        return std::nullopt;
-      case RemoteValueType::Long:
-        if (auto v = value_.LongValue()) return RemoteValue(*v);
-        return std::nullopt;
-      case RemoteValueType::Float:
-        if (auto v = value_.DoubleValue(); v && std::fabs(*v) <= 3.4e38) return RemoteValue(static_cast<float>(*v));
-        return std::nullopt;
-      case RemoteValueType::Double:
-        if (auto v = value_.DoubleValue()) return RemoteValue(*v);
-        return std::nullopt;
-      case RemoteValueType::Bool:
-        if (auto v = value_.BooleanValue()) return RemoteValue(*v);
-        return std::nullopt;
-    }
-    return std::nullopt;
+    return game::config::ConvertConfigValue(value_, type);
   }
 
  private:

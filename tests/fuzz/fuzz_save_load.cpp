@@ -15,6 +15,7 @@
 #include "common/SaveTypes.h"
 #include "common/UserData.h"
 #include "common/UserInventory.h"
+#include "common_modules/quests/QuestSaveData.h"
 #include "gameplay/data/PlayerData.h"
 #include "platform/core/Log.h"
 #include "services/analytics/AnalyticsData.h"
@@ -36,14 +37,18 @@ void RegisterAll(DataContainer& container) {
   container.RegisterSaveable(std::make_unique<game::common::UserInventory>())
       .RegisterSaveable(std::make_unique<game::common::UserData>())
       .RegisterSaveable(std::make_unique<game::services::AnalyticsData>())
-      .RegisterSaveable(std::make_unique<game::gameplay::PlayerData>());
+      .RegisterSaveable(std::make_unique<game::gameplay::PlayerData>())
+      .RegisterSaveable(std::make_unique<game::common_modules::quests::AchievementsData>())
+      .RegisterSaveable(std::make_unique<game::common_modules::quests::DailyQuestData>());
 }
 
 std::string AllTexts(const DataContainer& container) {
   return container.GetData<game::common::UserInventory>().SerializeData() +
          container.GetData<game::common::UserData>().SerializeData() +
          container.GetData<game::services::AnalyticsData>().SerializeData() +
-         container.GetData<game::gameplay::PlayerData>().SerializeData();
+         container.GetData<game::gameplay::PlayerData>().SerializeData() +
+         container.GetData<game::common_modules::quests::AchievementsData>().SerializeData() +
+         container.GetData<game::common_modules::quests::DailyQuestData>().SerializeData();
 }
 
 int CountFiles(const fs::path& folder) {

@@ -382,6 +382,29 @@ TEST_F(DataControllerTest, IncomeSumsOfPlacedDetailsAndTheFinishedModelsBase) {
   EXPECT_DOUBLE_EQ(Player().economyData.totalIdleIncome, 5.0);
 }
 
+TEST_F(DataControllerTest, AFinishWhoseIncomeCannotBeSummedKeepsTheBase) {
+  struct Case {
+    const char* name;
+    const char* lastLevelId;
+    bool blocks;  // the finished model has block progress
+  };
+  for (const Case& c : {Case{"no block progress", "M0", false}, Case{"not in the catalogue", "Gone", true}}) {
+    DataController& data = Start();
+    Player().economyData.finishedIncome = 3.0;
+    if (!data.FindModelProgress(c.lastLevelId)) Player().allModelProgressData.emplace_back().modelId = c.lastLevelId;
+    Player().lastLevelId = c.lastLevelId;
+    Entry(c.lastLevelId).state = ModelState::InProgress;
+    Entry(c.lastLevelId).allLevelBlockProgress.reset();
+    if (c.blocks) Place(c.lastLevelId, 4, 2);
+    platform::log::LogCapture log;
+    data.FinishLevel();
+    EXPECT_DOUBLE_EQ(Player().economyData.finishedIncome, 3.0) << c.name;
+    EXPECT_TRUE(log.Contains("finished-models income stays", platform::log::Level::Error)) << c.name;
+    EXPECT_EQ(Entry(c.lastLevelId).state, ModelState::Finished) << c.name << ": the rest of the finish goes on";
+    Player().allModelProgressData.clear();
+  }
+}
+
 TEST_F(DataControllerTest, BuildFractionOfAModel) {
   DataController& data = Start();
   EXPECT_FLOAT_EQ(data.GetCurrentProgress("M0"), 0.0f) << "no block progress yet";

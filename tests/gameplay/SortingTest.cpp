@@ -2,6 +2,8 @@
 
 #include "ModelTestSupport.h"
 #include "gameplay/Sorting.h"
+#include "platform/core/Log.h"
+#include "platform/engine/Editor.h"
 #include "platform/engine/Transform.h"
 
 namespace {
@@ -73,6 +75,19 @@ TEST_F(SortingTest, ABadNameStopsWithTheRenamesMade) {
     EXPECT_FALSE(error.empty());
     EXPECT_EQ(ChildNames(sorting).front().find('_'), std::string::npos) << "the first rename stays";
   }
+}
+
+TEST_F(SortingTest, TheEditorCommandSortsAndFailsWithTheSort) {
+  platform::engine::CommandRegistry& commands = world.GetCommands();
+  Sorting::RegisterCommands(commands);
+  Sorting& sorting = MakeParent({"B_1,0,0", "A_0,0,0"});
+  EXPECT_TRUE(commands.Run(Sorting::kSortCommand, sorting));
+  EXPECT_EQ(ChildNames(sorting), (std::vector<std::string>{"0,0,0", "1,0,0"}));
+
+  Sorting& broken = MakeParent({"A_0,0,0", "nonsense"});
+  platform::log::LogCapture log;
+  EXPECT_FALSE(commands.Run(Sorting::kSortCommand, broken));
+  EXPECT_TRUE(log.Contains("nonsense", platform::log::Level::Error));
 }
 
 TEST_F(SortingTest, WithoutParentNothingIsSorted) {

@@ -151,6 +151,39 @@ TEST_F(DesktopWindowTest, TestSceneShowsMeshesSkyFogParticlesAndWidgets) {
   EXPECT_LT(window->LastFrame().DrawCalls(), 12);
 }
 
+TEST_F(DesktopWindowTest, ParticlesUnderACanvasAreDrawnOverTheirPanel) {
+  AddCamera().backgroundColor = Color(0, 0, 0);
+  widgets::RectTransform& canvas = widgets::CreateUiObject("Canvas", nullptr);
+  canvas.GetGameObject().AddComponent<widgets::Canvas>();
+  canvas.GetGameObject().AddComponent<widgets::CanvasScaler>();
+  widgets::RectTransform& panelRect = widgets::CreateUiObject("Panel", &canvas);
+  panelRect.SetSizeDelta({800, 800});
+  panelRect.GetGameObject().AddComponent<widgets::Image>().SetColor(kPanel);
+  widgets::RectTransform& sparks = widgets::CreateUiObject("Confetti", &panelRect);
+  auto& particles = sparks.GetGameObject().AddComponent<ParticleSystem>();
+  particles.Stop();
+  particles.shapeRadius = particles.shapeAngle = 0.0f;
+  particles.startSpeedMin = particles.startSpeedMax = 0.0f;
+  particles.startSizeMin = particles.startSizeMax = 120.0f;  // canvas units
+  particles.startColorA = particles.startColorB = kConfetti;
+  particles.Emit(1);
+  for (int i = 0; i < 2; ++i) runtime.RunFrame();
+  const std::filesystem::path file = content.Path() / "ui-particles.png";
+  window->RequestScreenshot(file);
+  runtime.RunFrame();
+  const auto shot = platform::render::LoadPng(file);
+  ASSERT_TRUE(shot);
+
+  const Rect panel = panelRect.ScreenRect();
+  const glm::vec2 centre = panel.Center();
+  EXPECT_LE(ChannelDistance(Pixel(*shot, static_cast<int>(centre.x), static_cast<int>(centre.y)), ToRgba(kConfetti)), 2)
+      << "the particle over the panel";
+  EXPECT_LE(ChannelDistance(Pixel(*shot, static_cast<int>(panel.x + 4), static_cast<int>(panel.y + 4)), ToRgba(kPanel)),
+            1)
+      << "the panel around it";
+  EXPECT_EQ(window->LastFrame().scene.particles, 0) << "not drawn in the 3D pass";
+}
+
 TEST_F(DesktopWindowTest, ScreenshotIsThePictureOfTheBackBuffer) {
   AddCamera().backgroundColor = Color(0.2f, 0.6f, 0.4f);
   EXPECT_EQ(world.GetInput().ScreenWidth(), kWidth);

@@ -13,15 +13,24 @@ TEST(Shaders, ProgramFollowsAPathSegmentOfTheShaderName) {
     const char* name;
     ProgramKind kind;
   } cases[] = {
-      {"Vignette", ProgramKind::Vignette},         {"Quellon/Vignette", ProgramKind::Vignette},
-      {"quellon/vignette", ProgramKind::Vignette}, {"Unlit/Color", ProgramKind::Unlit},
-      {"Custom/Unlit", ProgramKind::Unlit},        {"Lit", ProgramKind::Lit},
-      {"Quellon/VignetteLike", ProgramKind::Lit},  {"", ProgramKind::Lit},
+      {"Vignette", ProgramKind::Vignette},
+      {"Quellon/Vignette", ProgramKind::Vignette},
+      {"quellon/vignette", ProgramKind::Vignette},
+      {"Unlit/Color", ProgramKind::Unlit},
+      {"Custom/Unlit", ProgramKind::Unlit},
+      {"Lit", ProgramKind::Lit},
+      {"Quellon/VignetteLike", ProgramKind::Lit},
+      {"", ProgramKind::Lit},
       {"UnlitVertexColor", ProgramKind::Lit},
+      {"TechArt/GasFire", ProgramKind::GasFire},
+      {"techart/vertexanimation", ProgramKind::VertexAnimation},
+      {"GasFireGlow", ProgramKind::Lit},
   };
   for (const auto& c : cases) EXPECT_EQ(platform::render::KindOfShaderName(c.name), c.kind) << c.name;
   EXPECT_EQ(platform::render::KindOfShader(nullptr), ProgramKind::Lit);
   EXPECT_EQ(platform::render::DefaultQueue(ProgramKind::Vignette), 4000);
+  EXPECT_GE(platform::render::DefaultQueue(ProgramKind::GasFire), platform::render::kTransparentQueue);
+  EXPECT_LT(platform::render::DefaultQueue(ProgramKind::VertexAnimation), platform::render::kTransparentQueue);
   EXPECT_LT(platform::render::DefaultQueue(ProgramKind::Lit), platform::render::kTransparentQueue);
 }
 

@@ -49,6 +49,7 @@ ModelBalance Scaled(const ModelFile& file, double newA, double oldA) {
     const double n = std::max<std::size_t>(1, block.details.size());
     BlockBalance b;
     b.blockId = block.id;
+    b.blockCount = static_cast<int>(block.details.size());
     b.incomeValue = Signif(value, 6);
     b.newA = Signif(newA, 6);
     b.newB = Signif(std::pow(kQuarterGrowth, 4.0 / n), 6);
@@ -137,6 +138,7 @@ std::string BalanceJson(const std::vector<ModelBalance>& models, const std::stri
     for (const BlockBalance& b : m.blocks) {
       blocks.push_back(
           {{"blockId", b.blockId},
+           {"blockCount", b.blockCount},
            {"balanceDataList",
             {{{"balanceId", "balance_old"}, {"a", b.oldA}, {"b", b.oldB}, {"incomeValue", b.incomeValue}},
              {{"balanceId", "balance_new"}, {"a", b.newA}, {"b", b.newB}, {"incomeValue", b.incomeValue}}}}});

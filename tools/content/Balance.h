@@ -24,6 +24,7 @@ inline constexpr double kHoldStep = 0.2;
 
 struct BlockBalance {
   std::string blockId;
+  int blockCount = 0;  // the block type's details
   double newA = 1, newB = 1;
   double oldA = 1, oldB = 1;  // read by the game as single precision
   double incomeValue = 1;

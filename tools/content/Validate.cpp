@@ -2,6 +2,7 @@
 
 #include <spdlog/fmt/fmt.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -9,6 +10,7 @@
 
 #include "Balance.h"
 #include "economy/balance/AllBalanceData.h"
+#include "economy/balance/BalanceLimits.h"
 #include "gameplay/LocationData.h"
 #include "gameplay/ModelAsset.h"
 #include "gameplay/ModelView.h"
@@ -56,6 +58,28 @@ void CheckValidatedForm(const ModelFile& file, std::vector<std::string>& problem
     }
   }
   platform::engine::DestroyImmediate(&root);
+}
+
+// The block type's balance states its detail count, and every record prices each of its blocks with
+// a usable number.
+std::vector<std::string> CheckBlockBalance(const game::economy::LevelBlockBalance& balance, int details) {
+  std::vector<std::string> problems;
+  const std::string where = "balance of block type \"" + balance.BlockId() + "\"";
+  if (balance.BlockCount() != details)
+    problems.push_back(fmt::format("{} states {} blocks, the model has {}", where, balance.BlockCount(), details));
+  for (const auto& record : balance.BalanceDataList()) {
+    const auto copy = record->Clone();  // its own cost table
+    for (int k = 0; k < details; ++k) {
+      std::string failure;
+      const std::optional<double> cost = copy->GetCost(k, details, failure);
+      if (!cost || !std::isfinite(*cost) || *cost < 0.0 || *cost > game::economy::BalanceLimits::kMaxCost) {
+        problems.push_back(fmt::format("{}: {} prices block {} at {}", where, record->GetBalanceId(), k,
+                                       cost ? fmt::format("{}", *cost) : failure));
+        break;
+      }
+    }
+  }
+  return problems;
 }
 
 }  // namespace
@@ -149,6 +173,7 @@ std::vector<std::string> ValidateContent(const std::filesystem::path& contentDir
         for (const char* id : {"balance_old", "balance_new"})
           if (!blockBalance || !blockBalance->GetBlockBalanceData(id))
             problems.push_back(where + ": no " + id + " balance for block type \"" + block.id + "\"");
+        if (blockBalance) add(where, CheckBlockBalance(*blockBalance, static_cast<int>(block.details.size())));
       }
     }
   }

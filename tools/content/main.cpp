@@ -3,10 +3,15 @@
 //   morvell-content generate [--source DIR] [--content DIR]   descriptions -> model files, catalogue, balance
 //   morvell-content render   [--content DIR]                  the models' sprites
 //   morvell-content validate [--content DIR]                  checks every shipped model (exit 1 on a problem)
-//   morvell-content sort FILE [BLOCK]                         a model's detail names in sorting-tool order
+//   morvell-content sort FILE [BLOCK]                         a model's details in sorting-tool order, written back
+//   morvell-content batch FILE [X,Y,Z]                        a finished model batched by the tech-art
+//                                                             area batcher into X x Y x Z cells (2,1,2)
+//   morvell-content menu PATH [--content DIR]                 runs an authoring menu entry, such as
+//                                                             "Quellon/Tech Art/Texture Renderer Props"
 //
-// Sections: options · generate · render · validate · sort · main
+// Sections: options · generate · render · validate · sort · tech art · main
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -26,9 +31,19 @@
 #include "gameplay/Sorting.h"
 #include "platform/core/DataFolder.h"
 #include "platform/core/Log.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Editor.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Material.h"
+#include "platform/engine/MeshRenderer.h"
+#include "platform/engine/Runtime.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Transform.h"
 #include "platform/engine/World.h"
+#include "platform/tasks/Scheduler.h"
+#include "techart/TechArtCommands.h"
+#include "techart/batching/AreaBatcher.h"
+#include "techart/demo/FinishedModel.h"
 
 namespace fs = std::filesystem;
 using namespace tools::content;
@@ -161,28 +176,102 @@ int Validate(const Options& o) {
 
 // ---- sort ----------------------------------------------------------------------------------------
 
+// Runs the sorting tool's editor command on each block type (or the one named) of the model file and
+// writes the details back into the file in the order it leaves them. Nothing is written when a sort
+// fails or the result would not be a sound model.
 int Sort(const Options& o) {
   if (o.args.empty() || o.args.size() > 2) return Fail("sort takes a model file and optionally a block type id");
+  const fs::path path = o.args[0];
   std::string error;
-  auto data = game::gameplay::ReadModelAssetData(o.args[0], error);
+  auto data = game::gameplay::ReadModelAssetData(path, error);
   if (!data) return Fail(error);
   platform::engine::World world;
+  game::gameplay::Sorting::RegisterCommands(world.GetCommands());
   game::gameplay::ModelAsset asset(data, std::make_shared<platform::engine::Material>(nullptr));
   platform::engine::GameObject& root = platform::engine::GameObject::Create(data->file.id);
   asset.Build(root);
+  game::gameplay::ModelFile file = data->file;
   bool any = false;
-  for (game::gameplay::OneTypeBlockView* block : root.GetComponent<game::gameplay::ModelView>()->BlockDatas()) {
+  const auto blocks = root.GetComponent<game::gameplay::ModelView>()->BlockDatas();
+  for (std::size_t b = 0; b < blocks.size(); ++b) {
+    game::gameplay::OneTypeBlockView* block = blocks[b];
     if (o.args.size() == 2 && block->id != o.args[1]) continue;
     any = true;
+    // The detail each child stands for, by its place in the file (the children are in file order).
+    std::map<const platform::engine::Transform*, std::size_t> detailOf;
+    const auto& children = block->GetTransform().Children();
+    if (children.size() != file.blocks[b].details.size())
+      return Fail(block->id + ": the details do not match the file");
+    for (std::size_t k = 0; k < children.size(); ++k) detailOf[children[k]] = k;
     auto& sorting = block->GetGameObject().AddComponent<game::gameplay::Sorting>();
     sorting.Validate();
-    if (!sorting.Sort(&error)) return Fail(block->id + ": " + error);
-    std::printf("%s:", block->id.c_str());
-    for (const auto* child : block->GetTransform().Children())
-      std::printf(" %s", child->GetGameObject().GetName().c_str());
-    std::printf("\n");
+    if (!platform::engine::GetCommands().Run(game::gameplay::Sorting::kSortCommand, sorting))
+      return Fail(block->id + ": the sorting tool failed (see the log)");
+    std::vector<game::gameplay::GridCell> sorted;
+    std::size_t moved = 0;
+    for (const auto* child : block->GetTransform().Children()) {
+      const std::size_t k = detailOf.at(child);
+      moved += k != sorted.size() ? 1 : 0;
+      sorted.push_back(file.blocks[b].details[k]);
+    }
+    file.blocks[b].details = std::move(sorted);
+    std::printf("%s: %zu details, %zu in a new place\n", block->id.c_str(), file.blocks[b].details.size(), moved);
   }
   if (!any) return Fail("no block type " + o.args[1]);
+  if (const auto problems = game::gameplay::ValidateModelStructure(file); !problems.empty())
+    return Fail("the sorted model would not be sound: " + problems.front());
+  return Write(path, ModelFileJson(file)) ? 0 : 1;
+}
+
+// ---- tech art -------------------------------------------------------------------------------------
+
+int Batch(const Options& o) {
+  if (o.args.empty() || o.args.size() > 2) return Fail("batch takes a model file and optionally cells X,Y,Z");
+  glm::ivec3 cells(2, 1, 2);
+  if (o.args.size() == 2 && std::sscanf(o.args[1].c_str(), "%d,%d,%d", &cells.x, &cells.y, &cells.z) != 3)
+    return Fail("cells are written X,Y,Z (for example 2,1,2)");
+  platform::tasks::ScopedScheduler scheduler;
+  platform::engine::World world;
+  platform::engine::Runtime runtime(world);
+  world.GetApplication().SetPlaying(false);  // the authoring tools: validation builds the cells
+  world.Scenes().Register("Batch", [](platform::engine::SceneSetup&) {});
+  world.Scenes().LoadSceneAsync("Batch", platform::engine::LoadSceneMode::Additive);
+  runtime.RunFrame();
+  game::techart::RegisterTechArtCommands(world.GetCommands(), o.content);
+
+  std::string error;
+  platform::engine::GameObject* built = game::techart::demo::BuildModel(o.args[0], error);
+  if (!built) return Fail(error);
+  platform::engine::GameObject& root = *built;
+  runtime.RunFrame();  // the block views wake (and hide their details)
+  const int details = game::techart::demo::ShowFinished(root);
+  auto& batcher = root.AddComponent<game::techart::batching::AreaBatcher>();
+  game::techart::demo::FitArea(batcher, game::techart::demo::RendererBounds(root));
+  batcher.segmentCounts = cells;
+  batcher.settings.Colors = true;
+  batcher.Validate();
+  const auto start = std::chrono::steady_clock::now();
+  if (!platform::engine::GetCommands().Run("Batch", batcher)) return Fail("the batch command did not run");
+  const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+
+  std::printf("%s: %d details, %zu cells, %zu patches, batched in %.1f ms\n", root.GetName().c_str(), details,
+              batcher.patches.size(), batcher.Patches().size(), ms);
+  for (const auto& patch : batcher.Patches())
+    if (patch && patch->SharedMesh())
+      std::printf("  %-40s %6d vertices %7zu triangles\n", patch->GetName().c_str(), patch->SharedMesh()->VertexCount(),
+                  patch->SharedMesh()->GetTriangles(0).size() / 3);
+  return batcher.Batched() ? 0 : Fail("nothing was batched");
+}
+
+int Menu(const Options& o) {
+  if (o.args.size() != 1) return Fail("menu takes one menu path");
+  platform::engine::World world;
+  game::techart::RegisterTechArtCommands(world.GetCommands(), o.content);
+  if (!world.GetCommands().RunMenu(o.args[0])) {
+    std::string known;
+    for (const auto& path : world.GetCommands().MenuPaths()) known += "\n  " + path;
+    return Fail("no menu entry \"" + o.args[0] + "\"; known:" + known);
+  }
   return 0;
 }
 
@@ -195,10 +284,13 @@ int main(int argc, char** argv) {
   Options options;
   const std::string command = argc > 1 ? argv[1] : "";
   if (!ParseOptions(argc, argv, options))
-    return Fail("usage: morvell-content generate|render|validate|sort [--source DIR] [--content DIR] [args]");
+    return Fail(
+        "usage: morvell-content generate|render|validate|sort|batch|menu [--source DIR] [--content DIR] [args]");
   if (command == "generate") return Generate(options);
   if (command == "render") return Render(options);
   if (command == "validate") return Validate(options);
   if (command == "sort") return Sort(options);
-  return Fail("usage: morvell-content generate|render|validate|sort [--source DIR] [--content DIR] [args]");
+  if (command == "batch") return Batch(options);
+  if (command == "menu") return Menu(options);
+  return Fail("usage: morvell-content generate|render|validate|sort|batch|menu [--source DIR] [--content DIR] [args]");
 }

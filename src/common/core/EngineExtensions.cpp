@@ -8,4 +8,8 @@ void EngineExtensions::SetActive(platform::engine::Transform& transform, bool va
   transform.GetGameObject().SetActive(value);
 }
 
+void EngineExtensions::SetActive(platform::engine::Component& component, bool value) {
+  component.GetGameObject().SetActive(value);
+}
+
 }  // namespace game::common

@@ -32,9 +32,12 @@ struct RecordAsset {
 
 struct BlockAsset {
   std::string blockId;
+  int blockCount = 0;
   std::vector<RecordAsset> balanceDataList;
   static void Describe(platform::json::Members<BlockAsset>& m) {
-    m.Field("blockId", &BlockAsset::blockId).Field("balanceDataList", &BlockAsset::balanceDataList);
+    m.Field("blockId", &BlockAsset::blockId)
+        .Field("blockCount", &BlockAsset::blockCount)
+        .Field("balanceDataList", &BlockAsset::balanceDataList);
   }
 };
 
@@ -57,7 +60,12 @@ struct TableAsset {
 bool FitsFloat(double v) { return std::fabs(v) <= static_cast<double>(std::numeric_limits<float>::max()); }
 
 std::optional<LevelBlockBalance> Build(const BlockAsset& asset, std::string& error) {
+  if (asset.blockCount < 0) {
+    error = "block \"" + asset.blockId + "\": the block count is negative";
+    return std::nullopt;
+  }
   LevelBlockBalance block(asset.blockId);
+  block.SetBlockCount(asset.blockCount);
   for (const RecordAsset& r : asset.balanceDataList) {
     if (r.balanceId == BalanceIdContainer::OldBalance) {
       if (!FitsFloat(r.a) || !FitsFloat(r.b)) {
@@ -86,28 +94,26 @@ LevelBalance* AllBalanceData::GetLevelBalance(std::string_view levelId) {
   return nullptr;
 }
 
-LevelBalance* AllBalanceData::ResolveLevelBalance(std::string_view levelId) {
-  if (LevelBalance* level = GetLevelBalance(levelId)) return level;
+LevelBlockBalance* AllBalanceData::PricingBlock(std::string_view levelId, std::string_view blockId) {
+  LevelBalance* listed = GetLevelBalance(levelId);
+  if (listed) {
+    if (LevelBlockBalance* block = listed->GetLevelBlockBalance(blockId)) return block;
+  }
   if (!defaultBlockBalance_) return nullptr;
-  return &Add(LevelBalance(std::string(levelId)));
-}
-
-LevelBlockBalance* AllBalanceData::ResolveBlockBalance(LevelBalance& level, std::string_view blockId) {
-  if (LevelBlockBalance* block = level.GetLevelBlockBalance(blockId)) return block;
-  if (!defaultBlockBalance_) return nullptr;
-  return &level.Add(defaultBlockBalance_->CloneAs(std::string(blockId)));
+  LevelBalance* served = nullptr;
+  for (auto& level : served_) {
+    if (level.LevelId() == levelId) served = &level;
+  }
+  if (!served) served = &served_.emplace_back(std::string(levelId));
+  if (LevelBlockBalance* block = served->GetLevelBlockBalance(blockId)) return block;
+  return &served->Add(defaultBlockBalance_->CloneAs(std::string(blockId)));
 }
 
 BaseBlockBalanceData* AllBalanceData::FindRecord(std::string_view levelId, std::string_view blockId,
                                                  std::string_view balanceId, std::string& failure) {
-  LevelBalance* level = ResolveLevelBalance(levelId);
-  if (!level) {
-    failure = "The level has no balance";
-    return nullptr;
-  }
-  LevelBlockBalance* block = ResolveBlockBalance(*level, blockId);
+  LevelBlockBalance* block = PricingBlock(levelId, blockId);
   if (!block) {
-    failure = "The block has no balance";
+    failure = GetLevelBalance(levelId) ? "The block has no balance" : "The level has no balance";
     return nullptr;
   }
   BaseBlockBalanceData* record = block->GetBlockBalanceData(balanceId);

@@ -1,6 +1,7 @@
 #include "economy/balance/BalanceProvider.h"
 
 #include <cmath>
+#include <vector>
 
 #include "config/GameRemoteConfig.h"
 #include "economy/balance/AllBalanceData.h"
@@ -43,16 +44,10 @@ double BalanceProvider::CalculateCost(std::string_view levelId, std::string_view
     coefficient = coefficients.GetCoefficient(levelId);
     if (levelId == kHouse && NewerThanHouseRules()) coefficient = coefficients.GetCoefficient(kHouseNew);
   }
-  const double cost = balanceData_.GetCost(levelId, blockId, id, blockCount, maxBlockCount) * finishIncome *
-                      static_cast<double>(coefficient);
-  // Remote parameters and coefficients are outside input: a negative or non-finite price would pay the
-  // player for a purchase, so it falls back to the cost of 1.
-  if (!std::isfinite(cost) || cost < 0.0) {
-    platform::log::Error("Block cost of {}/{} at {} is not a valid price ({}); using 1", levelId, blockId, blockCount,
-                         cost);
-    return 1.0;
-  }
-  return cost;
+  // The records and coefficients were checked when they arrived (see SyncBalanceWithRemoteConfig and
+  // the remote record's document checks), so the product is a sound price.
+  return balanceData_.GetCost(levelId, blockId, id, blockCount, maxBlockCount) * finishIncome *
+         static_cast<double>(coefficient);
 }
 
 double BalanceProvider::CalculateIncome(std::string_view levelId, std::string_view blockId, int blockCount,
@@ -64,19 +59,27 @@ void BalanceProvider::SyncBalanceWithRemoteConfig(bool) {
   // Hold the document: a handler may update the record while this runs.
   const std::shared_ptr<const AllNewBalanceRemote> document = remoteConfig_.NewBalanceRemote();
   const bool newer = NewerThanHouseRules();
+  // The overrides that find their record; the document is applied whole or not at all.
+  struct Change {
+    NewBlockBalanceData* record;
+    const LevelBlockBalance* block;
+    const NewBalanceRemote* values;
+    std::string_view levelId;
+  };
+  std::vector<Change> changes;
   for (const NewBalanceLevelRemote& entry : document->value) {
     std::string_view levelId = entry.LevelId;
     if (newer) {
       if (levelId == kHouse) continue;
       if (levelId == kHouseNew) levelId = kHouse;
     }
-    LevelBalance* level = balanceData_.ResolveLevelBalance(levelId);
+    LevelBalance* level = balanceData_.GetLevelBalance(levelId);
     if (!level) {
       platform::log::Error("SyncBalance Error: Level Not Found! LevelId: {}", entry.LevelId);
       continue;
     }
     for (const NewBalanceRemote& block : entry.BlockBalanceRemoteArray) {
-      LevelBlockBalance* blockBalance = balanceData_.ResolveBlockBalance(*level, block.BlockId);
+      LevelBlockBalance* blockBalance = level->GetLevelBlockBalance(block.BlockId);
       if (!blockBalance) {
         platform::log::Error("SyncBalance Error: Block Not Found! LevelId: {}. BlockId: {}. BalanceId: {}",
                              entry.LevelId, block.BlockId, block.BalanceId);
@@ -88,9 +91,29 @@ void BalanceProvider::SyncBalanceWithRemoteConfig(bool) {
                              entry.LevelId, block.BlockId, block.BalanceId);
         continue;
       }
-      record->UpdateValues(block.a, block.b, block.incomeValue);
+      changes.push_back(Change{record, blockBalance, &block, entry.LevelId});
     }
   }
+  for (const Change& change : changes) {
+    const std::string problem = OverrideProblem(*change.record, *change.block, *change.values);
+    if (problem.empty()) continue;
+    platform::log::Error(
+        "SyncBalance Error: \"balance_new_parameters\" cannot be used (LevelId: {}. BlockId: {}: {}); the previous "
+        "parameters stay",
+        change.levelId, change.values->BlockId, problem);
+    return;
+  }
+  for (const Change& change : changes)
+    change.record->UpdateValues(change.values->a, change.values->b, change.values->incomeValue);
+}
+
+std::string BalanceProvider::OverrideProblem(const NewBlockBalanceData& record, const LevelBlockBalance& block,
+                                             const NewBalanceRemote& values) {
+  if (!std::isfinite(values.incomeValue) || values.incomeValue < 0.0)
+    return fmt::format("the income per block would be {}", values.incomeValue);
+  // A cost table already built keeps its costs: the new a and b change nothing there.
+  if (!record.AllCosts().empty()) return {};
+  return NewBlockBalanceData::CostProblem(values.a, values.b, block.BlockCount());
 }
 
 }  // namespace game::economy

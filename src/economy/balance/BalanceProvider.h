@@ -10,16 +10,22 @@
 //     under "balance_new" its "income_coeff_new" entry — and, when the application is newer than 2.5,
 //     the "House_new" entry for the model "House". A model without an entry has coefficient 1; under a
 //     balance id no record implements, every cost is 1 x finishIncome (with the table's error log).
-//     A result that is negative or not finite (bad remote parameters) is logged and replaced by 1.
 //   - CalculateIncome(levelId, blockId, blockCount, finishIncome): the table's income x finishIncome; no
 //     coefficient.
 //   - Initialize() applies "balance_new_parameters" and again after every update of the remote record
 //     (SyncBalanceWithRemoteConfig; its argument is not consulted). Overrides change "balance_new"
 //     records in memory only: their income at once, their costs only where no cost table was built yet.
 //     When the application is newer than 2.5 an entry for "House" is skipped and one for "House_new"
-//     applies to "House". An entry naming an unknown model, block type or record is logged
-//     ("SyncBalance Error: ...") and skipped; the others still apply.
+//     applies to "House". An entry naming a model, block type or record the table does not list is
+//     logged ("SyncBalance Error: ...") and skipped, and nothing is created for it; the others still
+//     apply. A document that would give any record a cost table with an entry that is negative, not a
+//     number, infinite or above BalanceLimits::kMaxCost (for the block type's stated count, else for
+//     every count up to BalanceLimits::kMaxBlockCount), or a negative or non-finite income per block,
+//     is refused whole: logged once per update, and every record keeps its previous parameters. (Cost
+//     coefficients that are negative are refused by the remote record.) So no cost reaches a purchase
+//     that is not a usable price.
 // Main thread only.
+#include <string>
 #include <string_view>
 
 #include "platform/core/Event.h"
@@ -36,6 +42,9 @@ class AppVersionComparerService;
 namespace game::economy {
 
 class AllBalanceData;
+class LevelBlockBalance;
+class NewBlockBalanceData;
+struct NewBalanceRemote;
 
 class BalanceProvider : public platform::di::IInitializable {
  public:
@@ -58,6 +67,9 @@ class BalanceProvider : public platform::di::IInitializable {
   static constexpr std::string_view kHouseRulesVersion = "2.5";
 
   bool NewerThanHouseRules() const;
+  // Why the override cannot be given to the record, or empty.
+  static std::string OverrideProblem(const NewBlockBalanceData& record, const LevelBlockBalance& block,
+                                     const NewBalanceRemote& values);
 
   config::GameRemoteConfig& remoteConfig_;
   AllBalanceData& balanceData_;

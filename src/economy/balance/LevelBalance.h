@@ -2,6 +2,8 @@
 // The balance of one model (LevelBalance) and of one of its block types (LevelBlockBalance): one
 // balance record per formula. Ids are compared exactly (case-sensitive); the first match wins.
 // Records are owned here; deques keep the addresses of entries stable as entries are added.
+// A block type may state its number of details (BlockCount, 0 when not stated): the count its cost
+// table is built for, against which remote parameter overrides are checked.
 #include <deque>
 #include <memory>
 #include <string>
@@ -20,6 +22,8 @@ class LevelBlockBalance {
   LevelBlockBalance& operator=(LevelBlockBalance&&) = default;
 
   const std::string& BlockId() const { return blockId_; }
+  int BlockCount() const { return blockCount_; }
+  void SetBlockCount(int count) { blockCount_ = count; }
   const std::vector<std::unique_ptr<BaseBlockBalanceData>>& BalanceDataList() const { return balanceDataList_; }
   LevelBlockBalance& Add(std::unique_ptr<BaseBlockBalanceData> record);
 
@@ -30,6 +34,7 @@ class LevelBlockBalance {
 
  private:
   std::string blockId_;
+  int blockCount_ = 0;
   std::vector<std::unique_ptr<BaseBlockBalanceData>> balanceDataList_;
 };
 

@@ -12,6 +12,11 @@
 // floored entry at the end of the previous group (offset 0.25 N, 0.5 N or 0.75 N). An entry that is
 // exactly 0 is 1. UpdateValues replaces a, b and incomeValue (remote overrides): the income changes at
 // once, the costs only for a table not built yet.
+//
+// CostProblem(a, b, n) says why the table those parameters would build for n blocks cannot price a
+// block (an entry negative, not a number, infinite or above BalanceLimits::kMaxCost), or is empty
+// when every entry is sound; with n = 0 (count unknown) every count up to kMaxBlockCount is checked.
+#include <string>
 #include <vector>
 
 #include "economy/balance/BaseBlockBalanceData.h"
@@ -35,13 +40,17 @@ class NewBlockBalanceData final : public BaseBlockBalanceData {
   void UpdateValues(double a_, double b_, double incomeValue_);
   const std::vector<double>& AllCosts() const { return allCosts_; }
 
+  static std::string CostProblem(double a, double b, int blockCount);
+
  private:
   static constexpr float firstGroup = 0.25f;
   static constexpr float secondGroup = 0.5f;
   static constexpr float thirdGroup = 0.75f;
   static constexpr float fourthGroup = 1.0f;
 
-  double CalculateCost(int k, int n) const;
+  // Entry k of a table for n blocks; `table` holds the entries below k.
+  static double CalculateCost(double a, double b, const std::vector<double>& table, int k, int n);
+  static std::vector<double> BuildTable(double a, double b, int n);
 
   std::vector<double> allCosts_;
 };

@@ -27,7 +27,45 @@ double FloatForJson(float v) {
 
 }  // namespace
 
-Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) { Load(); }
+Preferences::Preferences(std::filesystem::path file, std::chrono::milliseconds writeDelay)
+    : file_(std::move(file)), writeDelay_(writeDelay) {
+  Load();
+}
+
+Preferences::~Preferences() {
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  wake_.notify_all();
+  if (worker_.joinable()) worker_.join();
+  if (HasPendingChanges()) Save();
+}
+
+void Preferences::Changed() {
+  ++version_;
+  if (dueAt_ || stopping_) return;
+  dueAt_ = std::chrono::steady_clock::now() + writeDelay_;
+  if (!worker_.joinable()) worker_ = std::thread([this] { WriteBehind(); });
+  wake_.notify_all();
+}
+
+void Preferences::WriteBehind() {
+  std::unique_lock lock(mutex_);
+  while (!stopping_) {
+    if (!dueAt_) {
+      wake_.wait(lock);
+      continue;
+    }
+    const auto due = *dueAt_;
+    wake_.wait_until(lock, due, [&] { return stopping_ || !dueAt_ || *dueAt_ != due; });
+    if (stopping_ || !dueAt_ || std::chrono::steady_clock::now() < *dueAt_) continue;
+    dueAt_.reset();
+    lock.unlock();
+    Save();  // a failure is logged there; the next change or Save tries again
+    lock.lock();
+  }
+}
 
 void Preferences::Load() {
   if (!Exists(file_)) return;
@@ -111,7 +149,7 @@ void Preferences::Put(std::string_view key, Value value) {
   const auto it = values_.find(key);
   if (it == values_.end()) {
     values_.emplace(std::string(key), std::move(value));
-    dirty_ = true;
+    Changed();
     return;
   }
   // Same kind and same bits (a float NaN equals itself here, so re-setting it is no change).
@@ -121,7 +159,7 @@ void Preferences::Put(std::string_view key, Value value) {
                          : it->second == value);
   if (same) return;
   it->second = std::move(value);
-  dirty_ = true;
+  Changed();
 }
 
 void Preferences::SetInt(std::string_view key, int value) { Put(key, value); }
@@ -133,40 +171,55 @@ void Preferences::DeleteKey(std::string_view key) {
   const auto it = values_.find(key);
   if (it == values_.end()) return;
   values_.erase(it);
-  dirty_ = true;
+  Changed();
 }
 
 void Preferences::DeleteAll() {
   std::lock_guard lock(mutex_);
   if (values_.empty()) return;
   values_.clear();
-  dirty_ = true;
+  Changed();
 }
 
 bool Preferences::HasPendingChanges() const {
   std::lock_guard lock(mutex_);
-  return dirty_;
+  return version_ != savedVersion_;
+}
+
+std::uint64_t Preferences::Writes() const {
+  std::lock_guard lock(mutex_);
+  return writes_;
 }
 
 FileResult Preferences::Save() {
-  std::lock_guard lock(mutex_);
-  if (!dirty_) return FileResult::Ok();
-  nlohmann::json doc = nlohmann::json::object();
-  for (const auto& [key, value] : values_) {
-    if (const int* i = std::get_if<int>(&value))
-      doc[key] = *i;
-    else if (const float* f = std::get_if<float>(&value))
-      doc[key] = FloatForJson(*f);
-    else
-      doc[key] = std::get<std::string>(value);
+  std::lock_guard write(writeMutex_);
+  std::string text;
+  std::uint64_t version = 0;
+  {
+    std::lock_guard lock(mutex_);
+    if (version_ == savedVersion_) return FileResult::Ok();
+    nlohmann::json doc = nlohmann::json::object();
+    for (const auto& [key, value] : values_) {
+      if (const int* i = std::get_if<int>(&value))
+        doc[key] = *i;
+      else if (const float* f = std::get_if<float>(&value))
+        doc[key] = FloatForJson(*f);
+      else
+        doc[key] = std::get<std::string>(value);
+    }
+    // Invalid UTF-8 in a string is replaced rather than failing the whole save.
+    text = doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+    version = version_;
+    dueAt_.reset();  // this write takes what the worker would have written
   }
-  // Invalid UTF-8 in a string is replaced rather than failing the whole save.
-  const std::string text = doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
   FileResult result = AtomicFile::Write(file_, text);
-  if (result)
-    dirty_ = false;
-  else
+  std::lock_guard lock(mutex_);
+  if (result) {
+    ++writes_;
+    savedVersion_ = std::max(savedVersion_, version);
+  } else {
     log::Error("Preferences {} could not be saved: {}", file_.string(), result.error);
+  }
   return result;
 }
 

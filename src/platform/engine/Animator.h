@@ -7,7 +7,7 @@
 // changes nothing. When the animator is enabled it starts the default state. Each frame, before
 // LateUpdate, an active and enabled animator advances by frame time × speed × state speed and applies
 // its clip: the scale curves set the local scale, the alpha curve goes to every IAlphaAnimatable
-// component of the object (the widgets' canvas groups and graphics implement it). A looping clip
+// component of the object (the widgets' canvas groups implement it). A looping clip
 // wraps, another holds its last value. A state without a clip (such as "Empty") animates nothing.
 // AnimationClips() lists the controller's clips with their names and lengths; a caller waiting for a
 // clip waits its length ÷ speed.

@@ -17,8 +17,10 @@
 // Editor hooks (called by tools, not by the frame): Validate after edits, Reset when added while the
 // application is not playing, DrawGizmos into a GizmoSink.
 //
-// Routines (StartCoroutine) and repeating calls (InvokeRepeating) belong to the component: they stop
-// when its object leaves the hierarchy's active state or the component dies (see Routine.h).
+// Routines (StartCoroutine) and repeating calls (InvokeRepeating) belong to the component. Routines
+// stop when its object leaves the hierarchy's active state or the component dies (see Routine.h).
+// Repeating calls stay scheduled while the object is inactive (a call due then is skipped, not made up
+// later) and end with CancelInvoke or the component.
 #include <functional>
 #include <string>
 #include <string_view>

@@ -7,7 +7,8 @@
 // "Sorting.Sort", "UpdateLength", ...) are registered per component type and run on one component;
 // menu commands ("Quellon/Tech Art/Texture Renderer Props", ...) are global. Running an unknown
 // command, or a component command on a component of another type, returns false (logged). Every run is
-// a catch-and-log boundary. Validation helpers run Validate on every component of an object tree.
+// a catch-and-log boundary: a command that throws fails, logged. The game registers its commands where
+// the components live (Sorting::RegisterCommands adds "Sorting.Sort"); a tool registers what it runs. Validation helpers run Validate on every component of an object tree.
 #include <functional>
 #include <glm/glm.hpp>
 #include <map>

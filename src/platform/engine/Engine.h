@@ -25,6 +25,7 @@
 #include "platform/engine/Mesh.h"
 #include "platform/engine/MeshRenderer.h"
 #include "platform/engine/ParticleSystem.h"
+#include "platform/engine/RemoteSettings.h"
 #include "platform/engine/RenderTexture.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Rigidbody.h"

@@ -1,5 +1,7 @@
 #pragma once
-// A simple CPU particle emitter for confetti and bursts; the renderer draws Particles().
+// A simple CPU particle emitter for confetti and bursts; the renderer draws Particles(): in the 3D
+// scene, or, for a system on an object under a UI canvas, with the UI at its place in the canvas's
+// order (widgets/DrawList.h; its positions and sizes are then canvas units).
 //
 // Play() starts emitting; on a system that is already playing it does nothing (no restart), so Play
 // and Stop may be called every frame. Stop() ends emission at once and clears the live particles

@@ -31,6 +31,7 @@ class GameObject;
 class Input;
 class Object;
 class Physics;
+class RemoteSettings;
 class RenderSettings;
 class Resources;
 class SceneManager;
@@ -63,6 +64,7 @@ class World {
   Physics& GetPhysics();
   AudioSystem& GetAudio();
   CommandRegistry& GetCommands();
+  RemoteSettings& GetRemoteSettings();
   Scene& PersistentScene() { return persistent_; }
   // The subsystems' internals (engine use only; see WorldSystems.h).
   struct Systems;

@@ -42,6 +42,7 @@ Graphics& World::GetGraphics() { return systems_->graphics; }
 Physics& World::GetPhysics() { return systems_->physics; }
 AudioSystem& World::GetAudio() { return systems_->audio; }
 CommandRegistry& World::GetCommands() { return systems_->commands; }
+RemoteSettings& World::GetRemoteSettings() { return systems_->remoteSettings; }
 
 SceneManager& GetSceneManager() { return World::Current().Scenes(); }
 

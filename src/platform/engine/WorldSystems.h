@@ -14,6 +14,7 @@
 #include "platform/engine/Material.h"
 #include "platform/engine/MeshRenderer.h"
 #include "platform/engine/ParticleSystem.h"
+#include "platform/engine/RemoteSettings.h"
 #include "platform/engine/RenderTexture.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Rigidbody.h"
@@ -45,6 +46,7 @@ struct World::Systems {
   Physics physics;
   AudioSystem audio;
   CommandRegistry commands;
+  RemoteSettings remoteSettings;
   SceneManager scenes;
 
   // Components the world advances or looks up, in creation order.

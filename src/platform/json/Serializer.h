@@ -34,8 +34,10 @@
 // Errors: a text that is not JSON, a "$type" that is unknown or of the wrong type, a value of the wrong
 // kind, a number out of the member type's range, a non-whole number for an integer, a bad date-time, or
 // nesting deeper than kMaxDepth give a failed Status naming the place (Status.h). Populate is
-// all-or-nothing: the text is first applied to a scratch instance of the record's type (default
-// constructed), and the record itself is changed only when that succeeded. Nothing throws for bad text;
+// all-or-nothing: the text is first applied to a copy of the record (a new instance of its type given
+// the record's state through its save form, so objects the record holds in pointer slots are there,
+// of their own types, and the text takes the same path), and the record itself is changed only when
+// that succeeded. Nothing throws for bad text;
 // a record type without a registered name is a programming error (std::logic_error on writing).
 #include <string>
 #include <string_view>

@@ -98,6 +98,8 @@ class DesktopWindow final : public IFrontend {
   glm::ivec2 DrawableSize() const;
   glm::ivec2 WindowSize() const;
   const FrameStats& LastFrame() const { return stats_; }
+  // Instanced drawing of identical meshes (on by default; off: one draw call per instance).
+  void SetInstancing(bool on) { scene_->SetInstancing(on); }
   EventMapper& Events() { return events_; }
   GraphicsDevice& Device() { return *device_; }
   TextureCache& Textures() { return *textures_; }

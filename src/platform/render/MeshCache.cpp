@@ -12,7 +12,15 @@ struct Vertex {
   float normal[3];
   float color[4];
   float uv[2];
+  float uv1[4];
+  float uv3[4];
 };
+
+// A channel's entries as four components, or nothing when the channel is not one per vertex.
+const std::vector<glm::vec4>* ChannelOf(const engine::Mesh& mesh, int channel) {
+  const auto& uvs = mesh.GetUVs4(channel);
+  return mesh.UvDimension(channel) != 0 && static_cast<int>(uvs.size()) == mesh.VertexCount() ? &uvs : nullptr;
+}
 
 }  // namespace
 
@@ -60,8 +68,9 @@ void MeshCache::Upload(const engine::Mesh& mesh, GpuMesh& gpu) {
   const auto& colors = mesh.Colors();
   const bool hasNormals = static_cast<int>(normals.size()) == count;
   const bool hasColors = static_cast<int>(colors.size()) == count;
-  const auto& uvs = mesh.GetUVs4(0);
-  const bool hasUvs = mesh.UvDimension(0) != 0 && static_cast<int>(uvs.size()) == count;
+  const std::vector<glm::vec4>* uv0 = ChannelOf(mesh, 0);
+  const std::vector<glm::vec4>* uv1 = ChannelOf(mesh, 1);
+  const std::vector<glm::vec4>* uv3 = ChannelOf(mesh, 3);
 
   std::vector<Vertex> vertices(static_cast<std::size_t>(count));
   for (int i = 0; i < count; ++i) {
@@ -69,8 +78,12 @@ void MeshCache::Upload(const engine::Mesh& mesh, GpuMesh& gpu) {
     const glm::vec3 p = positions[static_cast<std::size_t>(i)];
     const glm::vec3 n = hasNormals ? normals[static_cast<std::size_t>(i)] : glm::vec3(0.0f);
     const engine::Color c = hasColors ? colors[static_cast<std::size_t>(i)] : engine::Color::White();
-    const glm::vec4 uv = hasUvs ? uvs[static_cast<std::size_t>(i)] : glm::vec4(0.0f);
-    v = Vertex{{p.x, p.y, p.z}, {n.x, n.y, n.z}, {c.r, c.g, c.b, c.a}, {uv.x, uv.y}};
+    const auto at = [i](const std::vector<glm::vec4>* uvs) {
+      return uvs ? (*uvs)[static_cast<std::size_t>(i)] : glm::vec4(0.0f);
+    };
+    const glm::vec4 uv = at(uv0), a = at(uv1), b = at(uv3);
+    v = Vertex{{p.x, p.y, p.z}, {n.x, n.y, n.z},      {c.r, c.g, c.b, c.a},
+               {uv.x, uv.y},    {a.x, a.y, a.z, a.w}, {b.x, b.y, b.z, b.w}};
   }
   std::vector<std::uint32_t> indices;
   gpu.submeshes.clear();
@@ -112,6 +125,12 @@ void MeshCache::Upload(const engine::Mesh& mesh, GpuMesh& gpu) {
   glEnableVertexAttribArray(attrib::kUv0);
   glVertexAttribPointer(attrib::kUv0, 2, GL_FLOAT, GL_FALSE, stride,
                         reinterpret_cast<const void*>(offsetof(Vertex, uv)));
+  glEnableVertexAttribArray(attrib::kUv1);
+  glVertexAttribPointer(attrib::kUv1, 4, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<const void*>(offsetof(Vertex, uv1)));
+  glEnableVertexAttribArray(attrib::kUv3);
+  glVertexAttribPointer(attrib::kUv3, 4, GL_FLOAT, GL_FALSE, stride,
+                        reinterpret_cast<const void*>(offsetof(Vertex, uv3)));
   glBindVertexArray(0);
 }
 

@@ -4,8 +4,9 @@
 // A mesh is known by its address plus a fingerprint (revision, vertex and index counts, bounds): a
 // changed fingerprint uploads again, so an edited mesh, or a new mesh that happens to reuse a freed
 // one's address, is never drawn with stale buffers. Entries not drawn for kKeepFrames frames are freed.
-// Each entry has one vertex array with the mesh attributes (position, normal, colour, UV0; white
-// colours and zero normals where the mesh has none) and one index buffer holding every submesh in
+// Each entry has one vertex array with the mesh attributes (position, normal, colour, UV0, and UV1
+// and UV3 as four components each; white colours, zero normals and zero UVs where the mesh has none or
+// a channel is not one per vertex) and one index buffer holding every submesh in
 // order. The per-instance attributes (model matrix and two tints) are pointed at by the caller.
 // Needs the GL context current; destroy the cache while it still is.
 #include <epoxy/gl.h>

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <functional>
 
+#include "platform/core/Clock.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Light.h"
@@ -15,6 +16,7 @@
 #include "platform/engine/MeshRenderer.h"
 #include "platform/engine/ParticleSystem.h"
 #include "platform/engine/Transform.h"
+#include "platform/widgets/Canvas.h"
 
 namespace platform::render {
 
@@ -70,6 +72,7 @@ std::size_t SceneRenderer::BatchKeyHash::operator()(const BatchKey& k) const {
   h = h * 31u + static_cast<std::size_t>(k.submesh);
   h = h * 31u + static_cast<std::size_t>(k.kind);
   h = h * 31u + static_cast<std::size_t>(k.texture);
+  h = h * 31u + std::hash<const void*>{}(k.material);
   return h * 2u + (k.twoSided ? 1u : 0u);
 }
 
@@ -88,6 +91,8 @@ bool SceneRenderer::Initialize() {
   ok = sky_.Build("sky", glsl::kSkyVertex, glsl::kSkyFragment) && ok;
   ok = particle_.Build("particles", glsl::kParticleVertex, glsl::kParticleFragment) && ok;
   ok = vignette_.Build("vignette", glsl::kVignetteVertex, glsl::kVignetteFragment) && ok;
+  ok = vertexAnimation_.Build("vertex animation", glsl::kVertexAnimationVertex, glsl::kMeshFragment) && ok;
+  ok = gasFire_.Build("gas fire", glsl::kGasFireVertex, glsl::kGasFireFragment) && ok;
   glGenVertexArrays(1, &emptyVao_);
   glGenBuffers(1, &instanceBuffer_);
 
@@ -167,6 +172,41 @@ void SceneRenderer::SetFrameUniforms(GlProgram& program, int width, int height) 
   }
   program.Set("uMainTex", 0);
   program.Set("uLutTex", 1);
+
+  program.Set("uTime", static_cast<float>(core::GetClock().TimeSinceStart()));
+  program.Set("uCameraPosition", camera ? camera->GetTransform().Position() : glm::vec3(0.0f));
+  const glm::vec3 towardsLight = glm::vec3(globals.GetVector("_SpecDir"));
+  const float length = glm::length(towardsLight);
+  const bool highlight = Integer(globals, "_UseCustomSpecDir", 0) == 1 && std::isfinite(length) && length > 1e-6f;
+  program.Set("uSpecDirOn", highlight ? 1 : 0);
+  if (highlight) {
+    program.Set("uSpecDir", towardsLight / length);
+    program.Set("uSpecColor", (sun ? glm::vec3(ToVec(sun->color)) * sun->intensity : glm::vec3(1.0f)) * 0.6f);
+  }
+}
+
+GlProgram& SceneRenderer::ProgramOf(ProgramKind kind) {
+  switch (kind) {
+    case ProgramKind::VertexAnimation:
+      return vertexAnimation_;
+    case ProgramKind::GasFire:
+      return gasFire_;
+    case ProgramKind::Vignette:
+      return vignette_;
+    default:
+      return mesh_;
+  }
+}
+
+void SceneRenderer::SetMaterialUniforms(GlProgram& program, ProgramKind kind, const engine::Material& material) {
+  const auto finite = [](float v) { return std::isfinite(v) ? v : 0.0f; };
+  if (kind == ProgramKind::VertexAnimation) {
+    const glm::vec4 amplitude = material.GetVector("_WaveAmplitude");
+    program.Set("uWaveAmplitude", glm::vec3(finite(amplitude.x), finite(amplitude.y), finite(amplitude.z)));
+    program.Set("uWaveSpeed", finite(Number(material, "_WaveSpeed", 1.0f)));
+  } else if (kind == ProgramKind::GasFire) {
+    program.Set("uFlicker", std::clamp(finite(Number(material, "_Flicker", 0.15f)), 0.0f, 1.0f));
+  }
 }
 
 void SceneRenderer::Render(int width, int height) {
@@ -214,8 +254,13 @@ void SceneRenderer::Render(int width, int height) {
     const int slots = std::min(mesh->SubMeshCount(), static_cast<int>(r->SharedMaterials().size()));
     // The vignette sits in screen space whatever its transform says.
     const engine::Material* first = r->DrawnMaterial(0);
-    const bool screenSpace = first && KindOfShader(first->GetShader().get()) == ProgramKind::Vignette;
-    if (!screenSpace && !Visible(planes, model, mesh->GetBounds())) {
+    const ProgramKind firstKind = first ? KindOfShader(first->GetShader().get()) : ProgramKind::Lit;
+    const bool screenSpace = firstKind == ProgramKind::Vignette;
+    // Gas-fire quads stand where UV1 puts them and animated vertices swing out of the mesh's bounds:
+    // neither can be culled by them.
+    const bool unbounded =
+        screenSpace || firstKind == ProgramKind::GasFire || firstKind == ProgramKind::VertexAnimation;
+    if (!unbounded && !Visible(planes, model, mesh->GetBounds())) {
       ++stats_.culled;
       continue;
     }
@@ -230,7 +275,8 @@ void SceneRenderer::Render(int width, int height) {
       const Instance instance{model, info.tint, info.tintBack};
       drawn = true;
       if (info.queue < kTransparentQueue && info.kind != ProgramKind::Vignette) {
-        const BatchKey key{&gpu, s, info.kind, info.texture, info.twoSided};
+        const engine::Material* perCall = info.kind == ProgramKind::VertexAnimation ? material : nullptr;
+        const BatchKey key{&gpu, s, info.kind, info.texture, info.twoSided, perCall};
         auto [it, inserted] = batchIndex_.try_emplace(key, batches_.size());
         if (inserted) batches_.push_back(Batch{key, {}, {}});
         Batch& batch = batches_[it->second];
@@ -270,10 +316,18 @@ void SceneRenderer::Render(int width, int height) {
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
-  mesh_.Use();
-  SetFrameUniforms(mesh_, width, height);
-  for (std::size_t i = 0; i < batches_.size(); ++i)
-    if (!batches_[i].instances.empty()) DrawBatch(batches_[i], firsts[i]);
+  GlProgram* current = nullptr;
+  for (std::size_t i = 0; i < batches_.size(); ++i) {
+    if (batches_[i].instances.empty()) continue;
+    GlProgram& program = ProgramOf(batches_[i].key.kind);
+    if (&program != current) {
+      program.Use();
+      SetFrameUniforms(program, width, height);
+      current = &program;
+    }
+    if (batches_[i].key.material) SetMaterialUniforms(program, batches_[i].key.kind, *batches_[i].key.material);
+    DrawBatch(batches_[i], firsts[i]);
+  }
 
   // Blended, with the particles between queues below 3000 and the rest.
   std::size_t next = 0;
@@ -347,16 +401,25 @@ void SceneRenderer::DrawBatch(const Batch& batch, std::size_t firstInstance) {
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
   }
-  mesh_.Set("uLit", batch.key.kind == ProgramKind::Unlit ? 0 : 1);
-  mesh_.Set("uHasTexture", batch.key.texture != 0 ? 1 : 0);
+  GlProgram& program = ProgramOf(batch.key.kind);
+  program.Set("uLit", batch.key.kind == ProgramKind::Unlit ? 0 : 1);
+  program.Set("uHasTexture", batch.key.texture != 0 ? 1 : 0);
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, batch.key.texture != 0 ? batch.key.texture : textures_.White());
   glBindVertexArray(gpu.vao);
-  PointInstances(firstInstance);
   const auto count = static_cast<GLsizei>(batch.instances.size());
-  glDrawElementsInstanced(GL_TRIANGLES, range.count, GL_UNSIGNED_INT,
-                          reinterpret_cast<const void*>(range.firstIndex * sizeof(std::uint32_t)), count);
-  ++stats_.drawCalls;
+  const auto* first = reinterpret_cast<const void*>(range.firstIndex * sizeof(std::uint32_t));
+  if (instancing_) {
+    PointInstances(firstInstance);
+    glDrawElementsInstanced(GL_TRIANGLES, range.count, GL_UNSIGNED_INT, first, count);
+    ++stats_.drawCalls;
+  } else {
+    for (GLsizei i = 0; i < count; ++i) {
+      PointInstances(firstInstance + static_cast<std::size_t>(i));
+      glDrawElementsInstanced(GL_TRIANGLES, range.count, GL_UNSIGNED_INT, first, 1);
+      ++stats_.drawCalls;
+    }
+  }
   ++stats_.batches;
   stats_.instances += count;
 }
@@ -382,16 +445,18 @@ void SceneRenderer::DrawBlended(const Blended& item, std::size_t instanceIndex, 
     vignette_.Set("uMainTex", 0);
   } else {
     glEnable(GL_DEPTH_TEST);
-    if (item.info.twoSided) {
+    if (item.info.twoSided || item.info.kind == ProgramKind::GasFire) {
       glDisable(GL_CULL_FACE);
     } else {
       glEnable(GL_CULL_FACE);
       glCullFace(GL_BACK);
     }
-    mesh_.Use();
-    SetFrameUniforms(mesh_, width, height);
-    mesh_.Set("uLit", item.info.kind == ProgramKind::Unlit ? 0 : 1);
-    mesh_.Set("uHasTexture", item.info.texture != 0 ? 1 : 0);
+    GlProgram& program = ProgramOf(item.info.kind);
+    program.Use();
+    SetFrameUniforms(program, width, height);
+    SetMaterialUniforms(program, item.info.kind, material);
+    program.Set("uLit", item.info.kind == ProgramKind::Unlit ? 0 : 1);
+    program.Set("uHasTexture", item.info.texture != 0 ? 1 : 0);
   }
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, item.info.texture != 0 ? item.info.texture : textures_.White());
@@ -409,6 +474,7 @@ void SceneRenderer::DrawParticles() {
   particles_.clear();
   for (const engine::ParticleSystem* system : engine::ParticleSystem::All()) {
     if (!system->IsActiveAndEnabled() || system->ParticleCount() == 0) continue;
+    if (widgets::Canvas::CanvasOf(system->GetTransform())) continue;  // drawn with the UI
     const bool local = system->simulationSpace == engine::SimulationSpace::Local;
     const glm::mat4 model = system->GetTransform().LocalToWorldMatrix();
     for (const engine::Particle& p : system->Particles()) {

@@ -11,10 +11,13 @@
 // submesh (slot i draws submesh i with material i; submeshes without a material are not drawn). Opaque
 // instances that share mesh, submesh, program, "_MainTex" and sidedness are drawn with one instanced
 // call, whatever material object they use, since the per-object values ("_Color", "_ColorBack") travel
-// per instance; within a call the near instances come first, so hidden pixels fail the depth test early. Renderers
-// whose world bounds are outside the camera's view are skipped; IsVisible is set to whether the renderer was drawn in
-// this frame. Without a main camera only the clear happens. Particles: every active, enabled system's live particles as
-// camera-facing squares of their size, colour and rotation, all systems in one instanced call.
+// per instance (vertex-animated ones also share their material, which holds their swing). With
+// instancing switched off (SetInstancing(false): benchmarks and comparisons) every instance is a draw
+// call of its own, in the same order; within a call the near instances come first, so hidden pixels fail the depth test
+// early. Renderers whose world bounds are outside the camera's view are skipped (not those drawn by the gas-fire or
+// vertex-animation programs, whose vertices leave the mesh's bounds); IsVisible is set to whether the renderer was
+// drawn in this frame. Without a main camera only the clear happens. Particles: every active, enabled system's live
+// particles as camera-facing squares of their size, colour and rotation, all systems in one instanced call.
 //
 // Needs the GL context current. Stats() describes the last frame.
 #include <cstdint>
@@ -53,6 +56,8 @@ class SceneRenderer {
   // Draws into the default framebuffer, `width` x `height` pixels.
   void Render(int width, int height);
   const SceneStats& Stats() const { return stats_; }
+  void SetInstancing(bool on) { instancing_ = on; }
+  bool Instancing() const { return instancing_; }
 
  private:
   struct Instance {
@@ -74,6 +79,7 @@ class SceneRenderer {
     ProgramKind kind;
     GLuint texture;
     bool twoSided;
+    const engine::Material* material;  // only for programs that read material values per call
     bool operator==(const BatchKey&) const = default;
   };
   struct BatchKeyHash {
@@ -101,6 +107,8 @@ class SceneRenderer {
   const MaterialInfo& InfoOf(const engine::Material* material);
   void DrawSky(int width, int height);
   void SetFrameUniforms(GlProgram& program, int width, int height);
+  GlProgram& ProgramOf(ProgramKind kind);
+  void SetMaterialUniforms(GlProgram& program, ProgramKind kind, const engine::Material& material);
   void PointInstances(std::size_t firstInstance);
   void DrawBatch(const Batch& batch, std::size_t firstInstance);
   void DrawBlended(const Blended& item, std::size_t instanceIndex, int width, int height);
@@ -112,6 +120,9 @@ class SceneRenderer {
   GlProgram sky_;
   GlProgram particle_;
   GlProgram vignette_;
+  GlProgram vertexAnimation_;
+  GlProgram gasFire_;
+  bool instancing_ = true;
   GLuint emptyVao_ = 0;
   GLuint instanceBuffer_ = 0;
   GLuint particleVao_ = 0;

@@ -33,6 +33,8 @@ bool SegmentIs(std::string_view name, std::string_view wanted) {
 
 ProgramKind KindOfShaderName(std::string_view name) {
   if (SegmentIs(name, "Vignette")) return ProgramKind::Vignette;
+  if (SegmentIs(name, "GasFire")) return ProgramKind::GasFire;
+  if (SegmentIs(name, "VertexAnimation")) return ProgramKind::VertexAnimation;
   if (SegmentIs(name, "Unlit")) return ProgramKind::Unlit;
   return ProgramKind::Lit;
 }
@@ -57,7 +59,16 @@ unsigned BlendFactorToGl(int factor, unsigned fallback) {
   return kFactors[static_cast<std::size_t>(factor)];
 }
 
-int DefaultQueue(ProgramKind kind) { return kind == ProgramKind::Vignette ? 4000 : 2000; }
+int DefaultQueue(ProgramKind kind) {
+  switch (kind) {
+    case ProgramKind::Vignette:
+      return 4000;
+    case ProgramKind::GasFire:
+      return 3000;
+    default:
+      return 2000;
+  }
+}
 
 namespace glsl {
 
@@ -77,8 +88,11 @@ out vec2 vUv;
 out vec4 vTint;
 out vec4 vTintBack;
 out float vEyeDepth;
+out vec3 vWorld;
 void main() {
-  vec4 eye = uView * (iModel * vec4(aPosition, 1.0));
+  vec4 world = iModel * vec4(aPosition, 1.0);
+  vec4 eye = uView * world;
+  vWorld = world.xyz;
   gl_Position = uProjection * eye;
   vNormal = mat3(iModel) * aNormal;
   vColor = aColor;
@@ -96,8 +110,13 @@ in vec2 vUv;
 in vec4 vTint;
 in vec4 vTintBack;
 in float vEyeDepth;
+in vec3 vWorld;
 out vec4 fragColor;
 uniform int uLit;
+uniform int uSpecDirOn;
+uniform vec3 uSpecDir;
+uniform vec3 uSpecColor;
+uniform vec3 uCameraPosition;
 uniform int uHasTexture;
 uniform sampler2D uMainTex;
 uniform vec3 uLightDirection;
@@ -137,6 +156,11 @@ void main() {
   if (uLit == 1 && len > 1e-5) {
     vec3 n = (gl_FrontFacing ? vNormal : -vNormal) / len;
     rgb *= uAmbient + uLightColor * max(dot(n, -uLightDirection), 0.0);
+    if (uSpecDirOn == 1) {
+      vec3 h = uSpecDir + normalize(uCameraPosition - vWorld);
+      float hl = length(h);
+      if (hl > 1e-5) rgb += uSpecColor * pow(max(dot(n, h / hl), 0.0), 32.0);
+    }
   }
   if (uFog == 1) {
     float depth01 = clamp((vEyeDepth - uNear) / max(uFar - uNear, 1e-4), 0.0, 1.0);
@@ -147,6 +171,89 @@ void main() {
   }
   if (uLut == 1) rgb = mix(rgb, Grade(rgb), clamp(uLutIntensity, 0.0, 1.0));
   fragColor = vec4(rgb, albedo.a);
+}
+)";
+
+const char* const kVertexAnimationVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aUv0;
+layout(location = 4) in mat4 iModel;
+layout(location = 8) in vec4 iTint;
+layout(location = 9) in vec4 iTintBack;
+layout(location = 11) in vec4 aUv3;
+uniform mat4 uView;
+uniform mat4 uProjection;
+uniform float uTime;
+uniform vec3 uWaveAmplitude;
+uniform float uWaveSpeed;
+out vec3 vNormal;
+out vec4 vColor;
+out vec2 vUv;
+out vec4 vTint;
+out vec4 vTintBack;
+out float vEyeDepth;
+out vec3 vWorld;
+void main() {
+  float phase = (isnan(aUv3.z) || isinf(aUv3.z)) ? 0.0 : aUv3.z;
+  vec3 p = aPosition + uWaveAmplitude * sin(uTime * uWaveSpeed + phase);
+  vec4 world = iModel * vec4(p, 1.0);
+  vec4 eye = uView * world;
+  vWorld = world.xyz;
+  gl_Position = uProjection * eye;
+  vNormal = mat3(iModel) * aNormal;
+  vColor = aColor;
+  vUv = aUv0;
+  vTint = iTint;
+  vTintBack = iTintBack;
+  vEyeDepth = -eye.z;
+}
+)";
+
+const char* const kGasFireVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 3) in vec2 aUv0;
+layout(location = 4) in mat4 iModel;
+layout(location = 8) in vec4 iTint;
+layout(location = 10) in vec4 aUv1;
+uniform mat4 uView;
+uniform mat4 uProjection;
+uniform float uTime;
+uniform float uFlicker;
+out vec2 vUv;
+out vec4 vTint;
+void main() {
+  vec3 place = aUv1.xyz;
+  if (any(isnan(place)) || any(isinf(place))) place = vec3(0.0);
+  vec4 eye = uView * (iModel * vec4(place, 1.0));
+  vec2 scale = vec2(length(iModel[0].xyz), length(iModel[1].xyz));
+  float seed = dot(place, vec3(12.9898, 4.1414, 78.233));
+  float flicker = 1.0 + uFlicker * (0.6 * sin(uTime * 7.0 + seed) + 0.4 * sin(uTime * 13.0 + seed * 1.7));
+  eye.xy += vec2(aPosition.x * scale.x, aPosition.y * scale.y * flicker);
+  gl_Position = uProjection * eye;
+  vUv = aUv0;
+  vTint = iTint;
+}
+)";
+
+const char* const kGasFireFragment = R"(#version 330 core
+in vec2 vUv;
+in vec4 vTint;
+out vec4 fragColor;
+uniform int uHasTexture;
+uniform sampler2D uMainTex;
+void main() {
+  float v = clamp(vUv.y, 0.0, 1.0);
+  float u = abs(vUv.x * 2.0 - 1.0);
+  // A flame: widest a little above its foot, narrowing to a tip.
+  float halfWidth = sqrt(max(1.0 - v, 0.0)) * (0.55 + 0.45 * smoothstep(0.0, 0.25, v));
+  float body = 1.0 - smoothstep(halfWidth * 0.6, halfWidth, u);
+  vec3 core = vec3(1.0, 0.97, 0.85);
+  float foot = smoothstep(0.0, 0.18, v);
+  vec4 c = vec4(mix(core, vTint.rgb, smoothstep(0.05, 0.6, v + u * 0.5)), body * foot * (1.0 - v * v) * vTint.a);
+  if (uHasTexture == 1) c *= texture(uMainTex, vUv);
+  fragColor = c;
 }
 )";
 

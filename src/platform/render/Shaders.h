@@ -2,8 +2,9 @@
 // The renderer's GLSL 330 core programs and how an engine shader name picks one.
 //
 // Shader names are the content's; the renderer looks at their path segments (split at '/', compared
-// ignoring case): a segment "Vignette" draws the screen-edge frame, a segment "Unlit" draws without
-// lighting, anything else (including no shader) is the lit mesh program. The sky material is whatever
+// ignoring case): a segment "Vignette" draws the screen-edge frame, "GasFire" the gas-fire quads,
+// "VertexAnimation" the lit program with its vertices swinging, "Unlit" draws without lighting,
+// anything else (including no shader) is the lit mesh program. The sky material is whatever
 // RenderSettings::skybox holds, and blits choose their program from the material's properties
 // (GraphicsDevice), so neither needs a name.
 //
@@ -12,7 +13,18 @@
 //              is drawn two-sided, else back faces are culled: two-sided drawing rasterises every back
 //              face too, so closed meshes such as bricks are cheaper without it), "_MainTex" with UV channel 0, vertex
 //              colours; globals "_FogTopColor", "_FogBottomColor", "_FogStart", "_FogLength" under
-//              keyword "SCREENSPACE_FOG"; "_ColorGrade_LUT", "_LutColors", "_LutIntensity" under "LUT".
+//              keyword "SCREENSPACE_FOG"; "_ColorGrade_LUT", "_LutColors", "_LutIntensity" under "LUT";
+//              "_UseCustomSpecDir" (int) and "_SpecDir": while the flag is 1, lit meshes get a highlight
+//              where the surface mirrors the light coming from "_SpecDir" (a direction towards that
+//              light) towards the camera, in the sun's colour; at 0 (or unset) nothing changes.
+//   vertex animation  the lit program, each vertex moved by "_WaveAmplitude" (a vector, object space)
+//              x sin(time x "_WaveSpeed" (radians per second) + UV3.z): UV3.z is the object's phase
+//              (VertexAnimationShifter writes it), so objects of one mesh swing out of phase.
+//   gas fire   every quad of the mesh shares its corner positions; UV1.xyz (object space) is where the
+//              quad stands: it is drawn there facing the camera, its corner offsets scaled by the
+//              object's scale and its height flickering by "_Flicker" (0..1, default 0.15) over time; a
+//              flame shape over UV0 in "_Color" ("_MainTex" multiplies it when set). Blended (queue 3000
+//              by default, "_BlendSrc"/"_BlendDst" as for every blended mesh), both faces.
 //   sky        "_TopColor", "_BottomColor": a vertical gradient over the screen, bottom to top.
 //   vignette   "_MainTex" (sampled along its u axis from the outer edge, u 0, to the inner edge, u 1;
 //              without a texture the frame fades out towards the inside), "_Tint", "_Transparency",
@@ -32,7 +44,7 @@ class Shader;
 
 namespace platform::render {
 
-enum class ProgramKind { Lit, Unlit, Vignette };
+enum class ProgramKind { Lit, Unlit, Vignette, VertexAnimation, GasFire };
 
 ProgramKind KindOfShader(const engine::Shader* shader);
 ProgramKind KindOfShaderName(std::string_view name);
@@ -48,6 +60,9 @@ constexpr int kTransparentQueue = 2500;
 namespace glsl {
 extern const char* const kMeshVertex;
 extern const char* const kMeshFragment;
+extern const char* const kVertexAnimationVertex;
+extern const char* const kGasFireVertex;
+extern const char* const kGasFireFragment;
 extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
 extern const char* const kParticleVertex;
@@ -68,6 +83,8 @@ constexpr unsigned kUv0 = 3;
 constexpr unsigned kModel = 4;  // four columns: 4..7
 constexpr unsigned kTint = 8;
 constexpr unsigned kTintBack = 9;
+constexpr unsigned kUv1 = 10;
+constexpr unsigned kUv3 = 11;
 }  // namespace attrib
 
 }  // namespace platform::render

@@ -6,13 +6,16 @@
 //     it should let touches through).
 //   - interactable false makes every selectable below non-interactable (Selectable::IsInteractable).
 //   - blocksRaycasts false takes every graphic below out of raycasts.
-// Only an active and enabled group has an effect.
+// Only an active and enabled group has an effect. An animator on the same object drives its alpha
+// (engine::IAlphaAnimatable), which is how windows fade with their animation clips.
+#include "platform/engine/Animator.h"
 #include "platform/engine/Component.h"
 
 namespace platform::widgets {
 
-class CanvasGroup : public engine::Component {
+class CanvasGroup : public engine::Component, public engine::IAlphaAnimatable {
  public:
+  void SetAnimatedAlpha(float alpha) override { SetAlpha(alpha); }
   float Alpha() const { return alpha_; }
   void SetAlpha(float alpha);
   bool Interactable() const { return interactable_; }

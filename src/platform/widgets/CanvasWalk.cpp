@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ParticleSystem.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/CanvasGroup.h"
 #include "platform/widgets/ComponentKinds.h"
@@ -42,18 +43,23 @@ engine::Rect Intersect(const engine::Rect& a, const engine::Rect& b) {
 
 class Walker {
  public:
-  Walker(const std::function<void(const WalkEntry&)>& visit, std::optional<glm::vec2> point)
-      : visit_(visit), point_(point) {}
+  Walker(const std::function<void(const WalkEntry&)>& visit, std::optional<glm::vec2> point, bool particles)
+      : visit_(visit), point_(point), particles_(particles) {}
 
   void Visit(engine::Transform& t, State state, bool isRoot) {
     engine::GameObject& go = t.GetGameObject();
     if (!go.ActiveInHierarchy()) return;
     RectTransform* rt = AsRect(t);
-    if (!rt) return;  // a plain object under a canvas is not UI, nor is anything below it
+    if (!rt) {
+      // A plain object under a canvas is not UI, nor is anything below it; its particles still draw.
+      if (particles_ && !(point_ && !ClipContains(state.clip, *point_))) VisitPlain(t, state);
+      return;
+    }
 
     const glm::mat4 localToWorld = state.parentToWorld * t.LocalMatrix();
     const std::size_t mark = pending_.size();
     graphics_.clear();
+    systems_.clear();
     const auto& components = go.Components();
     for (std::size_t i = 1; i < components.size(); ++i) {
       engine::Component* c = components[i].get();
@@ -69,6 +75,8 @@ class Walker {
       // A scroll view clips even while disabled (switching scrolling off must not un-clip the list).
       if (kinds & kScrollRect) pending_.push_back(&static_cast<const ScrollRect*>(c)->ViewRect());
       if ((kinds & kGraphic) && c->IsActiveAndEnabled()) graphics_.push_back(static_cast<Graphic*>(c));
+      if (particles_ && (kinds & kParticleSystem) && c->IsActiveAndEnabled())
+        systems_.push_back(static_cast<const engine::ParticleSystem*>(c));
     }
     const std::size_t reachedMark = reached_.size();
     for (std::size_t i = 0; i < pending_.size(); ++i) {
@@ -94,6 +102,20 @@ class Walker {
         visit_(entry);
       }
     }
+    if (!systems_.empty() && !clippedAway) {
+      WalkEntry entry;
+      entry.object = &go;
+      entry.rect = rt;
+      entry.localToWorld = localToWorld;
+      entry.screenOffset = state.screenOffset;
+      entry.alpha = state.alpha;
+      entry.blocksRaycasts = state.blocksRaycasts;
+      entry.clip = state.clip;
+      for (const engine::ParticleSystem* system : systems_) {
+        entry.particles = system;
+        visit_(entry);
+      }
+    }
 
     state.parentToWorld = localToWorld;
     // Visitors do not change the hierarchy; the index loop stays in bounds even if one did.
@@ -106,8 +128,34 @@ class Walker {
   }
 
  private:
+  // Particle systems on a plain object and the plain objects below it.
+  void VisitPlain(engine::Transform& t, const State& state) {
+    engine::GameObject& go = t.GetGameObject();
+    if (!go.ActiveInHierarchy()) return;
+    const glm::mat4 localToWorld = state.parentToWorld * t.LocalMatrix();
+    for (const auto& component : go.Components()) {
+      const engine::Component* c = component.get();
+      if (!(KindsOf(*c) & kParticleSystem) || !c->IsActiveAndEnabled()) continue;
+      WalkEntry entry;
+      entry.object = &go;
+      entry.localToWorld = localToWorld;
+      entry.screenOffset = state.screenOffset;
+      entry.alpha = state.alpha;
+      entry.blocksRaycasts = state.blocksRaycasts;
+      entry.clip = state.clip;
+      entry.particles = static_cast<const engine::ParticleSystem*>(c);
+      visit_(entry);
+    }
+    State below = state;
+    below.parentToWorld = localToWorld;
+    for (std::size_t i = 0; i < t.Children().size(); ++i)
+      if (!AsRect(*t.Children()[i])) VisitPlain(*t.Children()[i], below);
+  }
+
   const std::function<void(const WalkEntry&)>& visit_;
   std::optional<glm::vec2> point_;
+  bool particles_ = false;
+  std::vector<const engine::ParticleSystem*> systems_;
   std::vector<const RectTransform*> pending_;  // viewports of scroll views above, not reached yet
   std::vector<std::size_t> reached_;           // indexes in pending_ reached on the current path
   std::vector<Graphic*> graphics_;
@@ -115,8 +163,8 @@ class Walker {
 
 }  // namespace
 
-void WalkCanvases(const std::function<void(const WalkEntry&)>& visit, std::optional<glm::vec2> point) {
-  Walker walker(visit, point);
+void WalkCanvases(const std::function<void(const WalkEntry&)>& visit, std::optional<glm::vec2> point, bool particles) {
+  Walker walker(visit, point, particles);
   for (Canvas* canvas : Canvas::RootCanvases()) {
     engine::Transform& t = canvas->GetTransform();
     State state;

@@ -10,7 +10,8 @@
 
 namespace platform::engine {
 class GameObject;
-}
+class ParticleSystem;
+}  // namespace platform::engine
 
 namespace platform::widgets {
 class Graphic;
@@ -21,8 +22,9 @@ namespace platform::widgets::detail {
 
 struct WalkEntry {
   engine::GameObject* object = nullptr;
-  RectTransform* rect = nullptr;
-  Graphic* graphic = nullptr;
+  RectTransform* rect = nullptr;  // null for a particle system on a plain object
+  Graphic* graphic = nullptr;     // null for a particle system
+  const engine::ParticleSystem* particles = nullptr;
   glm::mat4 localToWorld{1.0f};
   glm::vec2 screenOffset{0.0f};  // screen = world xy + offset
   float alpha = 1.0f;            // canvas groups' alpha
@@ -31,8 +33,11 @@ struct WalkEntry {
 };
 
 // Visits every active and enabled graphic under the active root canvases, in draw order. With
-// `point`, subtrees clipped away from that screen point are skipped (raycasts).
-void WalkCanvases(const std::function<void(const WalkEntry&)>& visit, std::optional<glm::vec2> point = std::nullopt);
+// `point`, subtrees clipped away from that screen point are skipped (raycasts). With `particles`,
+// active and enabled particle systems are visited too, after the graphics of their object; on a plain
+// (non-UI) object below a UI object only particle systems are visited, through plain objects.
+void WalkCanvases(const std::function<void(const WalkEntry&)>& visit, std::optional<glm::vec2> point = std::nullopt,
+                  bool particles = false);
 
 inline bool ClipContains(const std::optional<engine::Rect>& clip, glm::vec2 p) {
   return !clip || (p.x >= clip->XMin() && p.x <= clip->XMax() && p.y >= clip->YMin() && p.y <= clip->YMax());

@@ -5,6 +5,7 @@
 #include <typeinfo>
 #include <unordered_map>
 
+#include "platform/engine/ParticleSystem.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/CanvasGroup.h"
 #include "platform/widgets/Graphic.h"
@@ -27,6 +28,7 @@ std::uint16_t Classify(const engine::Component& c) {
   if (dynamic_cast<const LayoutGroup*>(&c)) kinds |= kLayoutGroup;
   if (dynamic_cast<const ILayoutElement*>(&c)) kinds |= kLayoutElement;
   if (dynamic_cast<const RectTransform*>(&c)) kinds |= kRectTransform;
+  if (dynamic_cast<const engine::ParticleSystem*>(&c)) kinds |= kParticleSystem;
   return kinds;
 }
 

@@ -19,6 +19,7 @@ enum Kind : std::uint16_t {
   kLayoutGroup = 1 << 6,
   kLayoutElement = 1 << 7,
   kRectTransform = 1 << 8,
+  kParticleSystem = 1 << 9,
 };
 
 // The kinds of `component`'s exact type (main thread).

@@ -24,6 +24,10 @@
 //     rotated or scaled parallelogram (an object rotated about the screen axis).
 //   - An empty sprite name means a plain rectangle in the corners' colours; an unknown name is the
 //     renderer's to report (it should draw the plain rectangle).
+//   - A particle system on an object under a canvas (a UI object, or a plain object below one) is drawn
+//     here, not in the 3D scene: after its object's graphics, before its children, each particle a
+//     plain square quad of its colour, centred on its position, its size in canvas units, turned by its
+//     rotation. Its canvas groups' alpha and clips apply as to any item.
 //   - A text block is laid out already, with the same metrics as the renderer's font when the
 //     renderer installed them (SetTextMetrics in RichText.h): each run starts at `position` (the
 //     top-left of its glyph box, screen px), in `pixelSize` px DejaVu Sans (bold when `bold`), turned

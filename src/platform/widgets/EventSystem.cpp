@@ -74,6 +74,20 @@ void EventSystem::Process() {
         break;
     }
   }
+  Wheel();
+}
+
+void EventSystem::Wheel() {
+  const engine::Input& input = engine::GetInput();
+  const glm::vec2 steps = input.MouseScrollDelta();
+  if (steps == glm::vec2(0.0f)) return;
+  PointerEventData d;
+  d.position = d.pressPosition = input.MousePosition();
+  d.scrollDelta = steps;
+  d.pointerCurrentRaycast = Raycast(d.position);
+  engine::GameObject* hit = d.pointerCurrentRaycast.gameObject.Get();
+  if (!hit) return;
+  Send<IScrollHandler>(GetEventHandler<IScrollHandler>(hit), d, &IScrollHandler::OnScroll);
 }
 
 void EventSystem::CancelAll() {

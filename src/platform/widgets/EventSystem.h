@@ -27,6 +27,9 @@
 //     off or destroyed mid-press): OnCancel to the nearest cancel handler of the press target, then
 //     OnEndDrag if a drag began; no release and no click follow, and the finger is ignored until it
 //     lifts.
+//   - Wheel (the mouse wheel turned since the previous frame): OnScroll, with scrollDelta, to the
+//     nearest scroll handler at or above the topmost raycast hit under the mouse; nothing when the
+//     mouse is over no UI (the scene's camera zooms then).
 //   - Events reach active and enabled components only; all handlers of the receiving object get it,
 //     in component order; each is a catch-and-log boundary. The `used` flag is cleared before each
 //     event sent.
@@ -77,6 +80,7 @@ class EventSystem {
   void Release(Press& press, glm::vec2 position);
   void Cancel(Press& press);
   void CancelLostPresses();
+  void Wheel();
 
   engine::Runtime* runtime_;
   std::uint64_t pointerHook_ = 0;

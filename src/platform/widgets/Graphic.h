@@ -15,9 +15,10 @@
 //     (1, 1) at the top-right, every vertex in the graphic's colour. A subclass may rewrite the mesh;
 //     vertex colours are what is drawn (the colour is not multiplied in again). The mesh is built
 //     when drawn, so it always reflects the current rectangle and values.
-//   - The drawn alpha is the vertex alpha x the canvas groups' alpha x the fade alpha (SetFadeAlpha,
-//     which toggles use for their check mark). A graphic with alpha 0 is not drawn but still takes
-//     raycasts.
+//   - The drawn colour is the vertex colour x the tint (SetTint, white by default: the state colour a
+//     selectable gives its target graphic), and the drawn alpha is that alpha x the canvas groups'
+//     alpha x the fade alpha (SetFadeAlpha, which toggles use for their check mark). A graphic with
+//     alpha 0 is not drawn but still takes raycasts.
 //   - Raycasts hit a graphic that is active in the hierarchy, enabled, a raycast target, under a
 //     canvas, not below a canvas group that stops raycasts, and inside its rectangle and every
 //     clipping scroll view above it (Raycast.h).
@@ -54,6 +55,8 @@ class Graphic : public engine::Component {
   void SetRaycastTarget(bool target) { raycastTarget_ = target; }
   float FadeAlpha() const { return fadeAlpha_; }
   void SetFadeAlpha(float alpha) { fadeAlpha_ = alpha; }
+  engine::Color Tint() const { return tint_; }
+  void SetTint(engine::Color tint) { tint_ = tint; }
 
   RectTransform& GetRectTransform() const;
 
@@ -69,6 +72,7 @@ class Graphic : public engine::Component {
   engine::Color color_ = engine::Color::White();
   bool raycastTarget_ = true;
   float fadeAlpha_ = 1.0f;
+  engine::Color tint_ = engine::Color::White();
 };
 
 }  // namespace platform::widgets

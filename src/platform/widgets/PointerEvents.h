@@ -33,6 +33,7 @@ class PointerEventData {
   glm::vec2 position{0.0f};       // screen px, origin bottom-left
   glm::vec2 delta{0.0f};          // since the previous frame
   glm::vec2 pressPosition{0.0f};  // where the press began
+  glm::vec2 scrollDelta{0.0f};    // the mouse wheel's steps of a scroll event (y > 0: away from the player)
   // The topmost hit under the pointer now, and at the press.
   RaycastResult pointerCurrentRaycast;
   RaycastResult pointerPressRaycast;
@@ -93,6 +94,13 @@ class IEndDragHandler {
  public:
   virtual ~IEndDragHandler() = default;
   virtual void OnEndDrag(PointerEventData& eventData) = 0;
+};
+
+// The mouse wheel turned over the object (the desktop's wheel; phones have none).
+class IScrollHandler {
+ public:
+  virtual ~IScrollHandler() = default;
+  virtual void OnScroll(PointerEventData& eventData) = 0;
 };
 
 // A press that ends without a release: the touch was cancelled, the back key was pressed, or the

@@ -180,6 +180,29 @@ void ScrollRect::OnDrag(PointerEventData& eventData) {
 
 void ScrollRect::OnEndDrag(PointerEventData&) { dragging_ = false; }
 
+void ScrollRect::OnScroll(PointerEventData& eventData) {
+  RectTransform* content = content_.Get();
+  if (!IsActiveAndEnabled() || !content || dragging_) return;
+  glm::vec2 steps = eventData.scrollDelta;
+  if (!std::isfinite(steps.x) || !std::isfinite(steps.y)) return;
+  // Along one axis only, the larger of the two wheel directions counts (up and right forward).
+  if (vertical_ && !horizontal_) {
+    if (std::abs(steps.x) > std::abs(steps.y)) steps.y = steps.x;
+    steps.x = 0.0f;
+  } else if (horizontal_ && !vertical_) {
+    if (std::abs(steps.y) > std::abs(steps.x)) steps.x = steps.y;
+    steps.y = 0.0f;
+  }
+  // Forward shows what lies above (right): the content moves down (left).
+  const glm::vec2 delta = -steps;
+  LayoutNow();
+  glm::vec2 position = content->AnchoredPosition() + delta * scrollSensitivity_;
+  position += CalculateOffset(position - content->AnchoredPosition());
+  velocity_ = glm::vec2(0.0f);
+  SetContentAnchoredPosition(position);
+  eventData.Use();
+}
+
 void ScrollRect::OnDisable() {
   dragging_ = false;
   velocity_ = glm::vec2(0.0f);

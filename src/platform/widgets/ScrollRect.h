@@ -18,6 +18,10 @@
 //     seconds once released. After a release with inertia on, the content keeps its speed and slows
 //     by decelerationRate per second. A press stops the movement (potential drag). The handlers are
 //     public so that children may forward their drags (the event's position is used).
+//   - The mouse wheel over the view (OnScroll) moves the content by scrollSensitivity canvas units per
+//     step, never past its edges, and stops its movement: a step up (away from the player) shows what
+//     lies above, a step right what lies to the right; a view that scrolls along one axis only takes
+//     either wheel direction for it (up and right forward). Ignored while the content is dragged.
 //   - StopMovement zeroes the velocity. A disabled scroll view ignores drags (also forwarded ones)
 //     and stands still: disabling it is how scrolling is switched off.
 //   - The viewport clips the drawing and the raycasts of everything under it.
@@ -35,7 +39,8 @@ class ScrollRect : public engine::Component,
                    public IInitializePotentialDragHandler,
                    public IBeginDragHandler,
                    public IDragHandler,
-                   public IEndDragHandler {
+                   public IEndDragHandler,
+                   public IScrollHandler {
  public:
   ScrollRect();
 
@@ -57,6 +62,9 @@ class ScrollRect : public engine::Component,
   void SetInertia(bool on) { inertia_ = on; }
   float DecelerationRate() const { return decelerationRate_; }
   void SetDecelerationRate(float rate) { decelerationRate_ = rate; }
+  static constexpr float kDefaultScrollSensitivity = 150.0f;
+  float ScrollSensitivity() const { return scrollSensitivity_; }
+  void SetScrollSensitivity(float unitsPerStep) { scrollSensitivity_ = unitsPerStep; }
 
   glm::vec2 Velocity() const { return velocity_; }
   void SetVelocity(glm::vec2 velocity) { velocity_ = velocity; }
@@ -74,6 +82,7 @@ class ScrollRect : public engine::Component,
   void OnBeginDrag(PointerEventData& eventData) override;
   void OnDrag(PointerEventData& eventData) override;
   void OnEndDrag(PointerEventData& eventData) override;
+  void OnScroll(PointerEventData& eventData) override;
 
  protected:
   void LateUpdate() override;
@@ -98,6 +107,7 @@ class ScrollRect : public engine::Component,
   float elasticity_ = 0.1f;
   bool inertia_ = true;
   float decelerationRate_ = 0.135f;
+  float scrollSensitivity_ = kDefaultScrollSensitivity;
 
   glm::vec2 velocity_{0.0f};
   bool dragging_ = false;

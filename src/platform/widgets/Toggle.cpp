@@ -46,6 +46,7 @@ void Toggle::OnPointerClick(PointerEventData&) {
 }
 
 void Toggle::OnEnable() {
+  Selectable::OnEnable();
   if (ToggleGroup* group = group_.Get()) group->RegisterToggle(*this);
   ShowState();
 }

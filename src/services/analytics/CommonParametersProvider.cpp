@@ -4,6 +4,7 @@
 
 #include "common/BaseUserProfileModel.h"
 #include "common/Currencies.h"
+#include "common/CustomCurrencies.h"
 #include "foundation/DoubleExtension.h"
 #include "gameplay/DataController.h"
 #include "gameplay/LocationData.h"
@@ -22,7 +23,7 @@ platform::core::ParamMap CommonParametersProvider::GetCommonParameters(std::stri
   parameters.Set(P::EventTimestamp, DateTimeExtensions::NowUnixWithMillis(platform::core::GetClock().UtcNow()));
   parameters.Set(P::Coins, DoubleExtension::AbbreviateNumber(model_.GetCurrencyCount(common::Currencies::COINS),
                                                              DoubleExtension::RoundExtensionType::None, 2));
-  parameters.Set(P::Gems, DoubleExtension::AbbreviateNumber(model_.GetCurrencyCount(kRuby),
+  parameters.Set(P::Gems, DoubleExtension::AbbreviateNumber(model_.GetCurrencyCount(common::CustomCurrencies::RUBY),
                                                             DoubleExtension::RoundExtensionType::None, 2));
   const gameplay::LevelData* current = dataController_.CurrentLevel();
   parameters.Set(P::LevelId, current ? current->levelId : std::string());

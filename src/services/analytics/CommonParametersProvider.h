@@ -27,8 +27,6 @@ namespace game::services {
 
 class CommonParametersProvider {
  public:
-  static constexpr std::string_view kRuby = "ruby";
-
   using Deps = platform::di::Deps<common::BaseUserProfileModel&, gameplay::DataController&>;
   CommonParametersProvider(common::BaseUserProfileModel& model, gameplay::DataController& dataController)
       : model_(model), dataController_(dataController) {}

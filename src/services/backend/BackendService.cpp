@@ -82,6 +82,11 @@ void BackendService::InitializeEvent::Remove(platform::EventToken token) {
   }
 }
 
+std::size_t BackendService::InitializeEvent::Count() const {
+  std::lock_guard lock(state_->mutex);
+  return state_->handlers.size();
+}
+
 BackendService::BackendService(platform::sdk::BackendSdk& sdk) : sdk_(sdk), state_(std::make_shared<State>()) {
   OnInitialize.state_ = state_;
 }

@@ -42,6 +42,8 @@ class BackendService : public platform::di::IInitializable {
    public:
     platform::EventToken Add(std::function<void()> handler);
     void Remove(platform::EventToken token);
+    // Handlers added and not removed (a handler that ran stays until it is removed).
+    std::size_t Count() const;
 
    private:
     friend class BackendService;

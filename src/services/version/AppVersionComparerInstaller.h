@@ -1,6 +1,7 @@
 #pragma once
 // Binds AppVersionComparerService as a single instance of the project-wide context. Its settings
-// asset (store pages) is bound by the settings installer.
+// asset (AppVersionComparerSettings, the store pages) is not bound here: the frame's SettingsInstaller
+// binds it.
 #include "platform/di/Installer.h"
 
 namespace game::services {

@@ -1,7 +1,8 @@
 #pragma once
 // The store pages of the app (designer data in content/Settings/AppVersionComparerSettings.json): the
-// update window opens GetStoreUrl() when the remote minimal version asks for an update. The settings
-// installer binds the asset.
+// update window opens GetStoreUrl() when the remote minimal version asks for an update. The asset is
+// not bound by AppVersionComparerInstaller: the frame's SettingsInstaller binds it, with the other
+// settings assets.
 #include <string>
 
 #include "platform/json/Members.h"

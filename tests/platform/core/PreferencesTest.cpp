@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <limits>
 #include <string>
+#include <thread>
 
 #include "platform/core/Clock.h"
 #include "platform/core/DataFolder.h"
@@ -180,6 +181,52 @@ TEST_F(PreferencesTest, FloatsThatAreNotFiniteAreNotKept) {
   EXPECT_FALSE(prefs.HasKey("nan"));
   EXPECT_FALSE(prefs.HasKey("inf"));
   EXPECT_EQ(prefs.GetFloat("max"), std::numeric_limits<float>::max());
+}
+
+// Waits (boundedly) until the store has written what it holds.
+bool WaitUntilWritten(const Preferences& prefs) {
+  for (int i = 0; i < 500 && prefs.HasPendingChanges(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  return !prefs.HasPendingChanges();
+}
+
+TEST_F(PreferencesTest, ChangesReachTheFileWithoutASaveOneWritePerBurst) {
+  Preferences prefs(file, std::chrono::milliseconds(200));
+  for (int i = 0; i < 50; ++i) prefs.SetInt("NS_count", i);
+  prefs.SetString("AcceptPrivacyPolicy", "1");
+  ASSERT_TRUE(WaitUntilWritten(prefs));
+  EXPECT_LE(prefs.Writes(), 2u) << "a burst of changes is written together";
+  Preferences reader(file);
+  EXPECT_EQ(reader.GetInt("NS_count"), 49);
+  EXPECT_EQ(reader.GetString("AcceptPrivacyPolicy"), "1");
+
+  // A later change is written again; Save writes at once and leaves the worker nothing to do.
+  const std::uint64_t before = prefs.Writes();
+  prefs.SetInt("soundVol", 0);
+  ASSERT_TRUE(prefs.Save());
+  EXPECT_EQ(prefs.Writes(), before + 1);
+  std::this_thread::sleep_for(std::chrono::milliseconds(400));
+  EXPECT_EQ(prefs.Writes(), before + 1);
+  EXPECT_EQ(Preferences(file).GetInt("soundVol", 1), 0);
+}
+
+TEST_F(PreferencesTest, AFailedWriteBehindIsTriedAgainByTheNextChangeAndAtTheEnd) {
+  {
+    Preferences prefs(file, std::chrono::milliseconds(20));
+    {
+      ScopedAtomicFileFault fault({AtomicFile::Fault::Step::AfterBytes, 0});
+      platform::log::LogCapture capture;
+      prefs.SetInt("FirstRun", 0);
+      for (int i = 0; i < 200 && !capture.Contains("could not be saved"); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      EXPECT_TRUE(capture.Contains("could not be saved", platform::log::Level::Error));
+      EXPECT_TRUE(prefs.HasPendingChanges());
+    }
+    prefs.SetInt("DialogShown", 1);
+    ASSERT_TRUE(WaitUntilWritten(prefs));
+    EXPECT_EQ(Preferences(file).GetInt("FirstRun", 1), 0);
+    prefs.SetInt("ShareAnalyticsAndSupportData", 1);  // pending when the store ends
+  }
+  EXPECT_EQ(Preferences(file).GetInt("ShareAnalyticsAndSupportData"), 1);
 }
 
 TEST_F(PreferencesTest, TheProcessStoreLivesInTheDataFolder) {

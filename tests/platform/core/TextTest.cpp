@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdlib>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <stdexcept>
+#include <string_view>
 
 #include "platform/core/Text.h"
 
@@ -132,13 +134,20 @@ TEST(Text, RoundTripTextIsShortestAndReadsBack) {
 }
 
 TEST(Text, IgnoresTheProcessLocale) {
-  // A locale with a decimal comma, when the system has one; the texts must not change.
-  if (!std::setlocale(LC_ALL, "de_DE.UTF-8") && !std::setlocale(LC_ALL, "fr_FR.UTF-8"))
-    GTEST_SKIP() << "no comma locale installed";
+  // A locale with a decimal comma (tools/install-deps.sh generates de_DE.UTF-8); the texts must not
+  // change. Without one the test cannot run: a skip on a developer's machine, a failure in CI.
+  struct RestoreLocale {
+    ~RestoreLocale() { std::setlocale(LC_ALL, "C"); }
+  } restore;
+  if (!std::setlocale(LC_ALL, "de_DE.UTF-8") && !std::setlocale(LC_ALL, "fr_FR.UTF-8")) {
+    if (const char* ci = std::getenv("CI"); ci && std::string_view(ci) == "true")
+      FAIL() << "no comma locale installed (tools/install-deps.sh generates de_DE.UTF-8)";
+    GTEST_SKIP() << "no comma locale installed; run tools/install-deps.sh";
+  }
+  ASSERT_EQ(std::localeconv()->decimal_point, std::string_view(","));
   EXPECT_EQ(FormatNumber(1.25, "0.#"), "1.3");
   EXPECT_EQ(ToRoundTripText(2.5), "2.5");
   EXPECT_EQ(ParseDouble("2.5"), 2.5);
-  std::setlocale(LC_ALL, "C");
 }
 
 TEST(Text, RoundingHelpers) {

@@ -372,6 +372,28 @@ TEST_F(PopulateRules, PolymorphicSlotsAreFilledCreatedOrReplacedByTheirType) {
   EXPECT_FALSE(player.allModelProgressData.at(1).allLevelBlockProgress.has_value());
 }
 
+TEST_F(PopulateRules, AFailingTextLeavesARecordHoldingASubtypeUnchanged) {
+  // The slot declared as Quest holds a PlaceBlocksQuest. The text fills it without a "$type", so it is
+  // read as the object it holds, whose "target" the text gets wrong; the check must take that path too
+  // (a fresh record would create a plain Quest there and ignore "target").
+  auto held = std::make_unique<PlaceBlocksQuest>();
+  held->target = 5;
+  PlaceBlocksQuest* quest = held.get();
+  player.questsData.current = std::move(held);
+  player.level = 2;
+  const std::string before = Serialize(player, SampleTypes());
+  const Status s = Apply(R"({"level": 9, "questsData": {"current": {"id": "q", "target": "many"}}})");
+  ASSERT_FALSE(s);
+  EXPECT_EQ(s.Error().place, "/questsData/current/target");
+  EXPECT_EQ(Serialize(player, SampleTypes()), before);
+  EXPECT_EQ(player.questsData.current.get(), quest);
+
+  ASSERT_TRUE(Apply(R"({"level": 9, "questsData": {"current": {"id": "q", "target": 6}}})"));
+  EXPECT_EQ(player.level, 9);
+  EXPECT_EQ(player.questsData.current.get(), quest) << "filled in place";
+  EXPECT_EQ(quest->target, 6);
+}
+
 // --- Rejected type names ----------------------------------------------------------------------------
 
 TEST(Serializer, RejectsTypeNamesThatAreUnknownOrDoNotFit) {

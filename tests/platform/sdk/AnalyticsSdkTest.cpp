@@ -158,7 +158,9 @@ TEST_F(AnalyticsSdkTest, JsonLineKeepsTheOrderAndTheKindOfEveryParameter) {
                         {"is_rewarded", true},
                         {"setting_type", EnumValue{2, "feedback"}},
                         {"nothing", platform::core::ParamNull{}},
-                        {"odd", std::numeric_limits<float>::quiet_NaN()}};
+                        {"odd", std::numeric_limits<float>::quiet_NaN()},
+                        {"tiny", std::numeric_limits<double>::denorm_min()},
+                        {"tinyFloat", std::numeric_limits<float>::denorm_min()}};
   sdks.product.LogEvent("game_settings_saved", params);
 
   const auto lines = ReadLines(dir.Path() / "analytics" / "product.jsonl");
@@ -168,9 +170,10 @@ TEST_F(AnalyticsSdkTest, JsonLineKeepsTheOrderAndTheKindOfEveryParameter) {
   EXPECT_EQ(line["time"], "2024-05-01T10:00:00.25Z");
   const auto& p = line["params"];
   ASSERT_EQ(p.size(), params.Size());
-  const std::vector<std::string> keys = {"event_timestamp", "coins",        "floor",   "prc_model", "ratio",
-                                         "is_rewarded",     "setting_type", "nothing", "odd"};
-  const std::vector<std::string> types = {"int64", "text", "int32", "float", "double", "bool", "enum", "null", "float"};
+  const std::vector<std::string> keys = {"event_timestamp", "coins",   "floor", "prc_model", "ratio",    "is_rewarded",
+                                         "setting_type",    "nothing", "odd",   "tiny",      "tinyFloat"};
+  const std::vector<std::string> types = {"int64", "text", "int32", "float",  "double", "bool",
+                                          "enum",  "null", "float", "double", "float"};
   for (std::size_t i = 0; i < keys.size(); ++i) {
     EXPECT_EQ(p[i]["key"], keys[i]);
     EXPECT_EQ(p[i]["type"], types[i]) << keys[i];
@@ -185,6 +188,9 @@ TEST_F(AnalyticsSdkTest, JsonLineKeepsTheOrderAndTheKindOfEveryParameter) {
   EXPECT_EQ(p[6]["name"], "feedback");
   EXPECT_TRUE(p[7]["value"].is_null());
   EXPECT_EQ(p[8]["value"], "NaN");
+  // Subnormal numbers keep their value (a conversion that reports underflow would lose the event).
+  EXPECT_EQ(p[9]["value"].get<double>(), std::numeric_limits<double>::denorm_min());
+  EXPECT_EQ(static_cast<float>(p[10]["value"].get<double>()), std::numeric_limits<float>::denorm_min());
 }
 
 TEST_F(AnalyticsSdkTest, KeysReachNeitherTheLogNorTheRecordedCalls) {

@@ -88,5 +88,63 @@ TEST_F(ButtonTest, OnlyAnEnabledActiveInteractableButtonClicks) {
   EXPECT_EQ(clicks, 1);
 }
 
+// The tint the draw list gives the button's image (white image, so the tint itself), as 0..255.
+Color32 Drawn(const Button& button) {
+  for (const DrawItem& item : BuildDrawList().items)
+    if (item.objectId == button.GetGameObject().GetInstanceID()) return std::get<DrawQuad>(item.content).colors[0];
+  return Color32(0, 0, 0, 0);
+}
+
+TEST_F(ButtonTest, TheImageShowsNormalPressedAndDisabledTints) {
+  RectTransform& canvas = MakeCanvas();
+  int clicks = 0;
+  Button& button = MakeButton("Buy", canvas, {0, 0}, {300, 150}, clicks);
+  const Color32 normal(255, 255, 255, 255), pressed(200, 200, 200, 255), disabled(200, 200, 200, 128);
+  Frames(1);
+  EXPECT_EQ(Drawn(button), normal);
+
+  input().TouchDown(0, Centre(button));
+  runtime.RunFrame(0.05f);  // half the fade
+  const Color32 half = Drawn(button);
+  EXPECT_LT(half.r, 255);
+  EXPECT_GT(half.r, 200);
+  runtime.RunFrame(0.05f);
+  EXPECT_EQ(Drawn(button), pressed);
+  Up(Centre(button));
+  Frames(10);
+  EXPECT_EQ(Drawn(button), normal);
+  EXPECT_EQ(clicks, 1);
+
+  struct Case {
+    const char* name;
+    std::function<void(bool)> make;  // true: make it unavailable, false: undo
+  };
+  CanvasGroup& group = canvas.GetGameObject().AddComponent<CanvasGroup>();
+  const Case cases[] = {
+      {"not interactable", [&](bool on) { button.SetInteractable(!on); }},
+      {"under a group that allows no interaction", [&](bool on) { group.SetInteractable(!on); }},
+  };
+  for (const Case& c : cases) {
+    c.make(true);
+    Frames(10);
+    EXPECT_EQ(Drawn(button), disabled) << c.name;
+    EXPECT_EQ(button.CurrentState(), Selectable::State::Disabled) << c.name;
+    c.make(false);
+    Frames(10);
+    EXPECT_EQ(Drawn(button), normal) << c.name;
+  }
+
+  // A chosen target graphic takes the tint; without a transition the tint stays as it is.
+  Image& icon = MakeImage("Icon", button.GetTransform(), {0, 0}, {50, 50});
+  button.SetTargetGraphic(&icon);
+  button.SetInteractable(false);
+  Frames(10);
+  EXPECT_EQ(icon.Tint(), button.Colors().disabledColor);
+  button.SetTransition(Selectable::Transition::None);
+  button.SetInteractable(true);
+  Frames(10);
+  EXPECT_EQ(icon.Tint(), button.Colors().disabledColor);
+}
+
 }  // namespace
 }  // namespace widgetstest

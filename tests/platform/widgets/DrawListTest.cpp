@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "WidgetsFixture.h"
+#include "platform/engine/ParticleSystem.h"
 
 namespace widgetstest {
 namespace {
@@ -82,6 +83,51 @@ TEST_F(DrawListTest, AScrollViewClipsDrawingAndRaycasts) {
   EXPECT_FALSE(list.items[2].clip.has_value());
   EXPECT_EQ(Raycast(Centre(inside)).gameObject, &inside.GetGameObject());
   EXPECT_EQ(Raycast(Centre(outside)).gameObject->GetName(), "Free") << "clipped away, the free image is hit";
+}
+
+// A particle system that has emitted `count` still particles of `size` and `color` at its origin.
+ParticleSystem& StillParticles(GameObject& on, float size, Color color, int count = 1,
+                               SimulationSpace space = SimulationSpace::Local) {
+  auto& system = on.AddComponent<ParticleSystem>();
+  system.Stop();
+  system.simulationSpace = space;
+  system.shapeRadius = system.shapeAngle = 0.0f;
+  system.startSpeedMin = system.startSpeedMax = 0.0f;
+  system.startSizeMin = system.startSizeMax = size;
+  system.startColorA = system.startColorB = color;
+  system.Emit(count);
+  return system;
+}
+
+TEST_F(DrawListTest, ParticlesUnderACanvasAreDrawnInTheirPlaceOfTheHierarchy) {
+  RectTransform& canvas = MakeCanvas();
+  Image& panel = MakeImage("Panel", canvas, {0, 0}, {600, 600});  // centred on (540, 960)
+  RectTransform& sparks = MakeRect("Sparks", panel.GetTransform(), {100, 0}, {10, 10});
+  StillParticles(sparks.GetGameObject(), 40, Color(1, 0, 1));
+  GameObject& plain = GameObject::Create("Trail", &sparks);  // not a UI object: only its particles draw
+  plain.GetTransform().SetLocalPosition({0, 100, 0});
+  StillParticles(plain, 20, Color(0, 1, 0), 2, SimulationSpace::World);
+  MakeImage("Later", canvas, {0, -500}, {100, 100});
+  panel.GetGameObject().AddComponent<CanvasGroup>().SetAlpha(0.5f);
+
+  EXPECT_EQ(Order(), (std::vector<std::string>{"Panel", "Sparks", "Trail", "Trail", "Later"}));
+  const DrawList list = BuildDrawList();
+  const auto& spark = std::get<DrawQuad>(list.items[1].content);
+  EXPECT_EQ(spark.corners[0], glm::vec2(620, 940));  // a 40-unit square centred on (640, 960)
+  EXPECT_EQ(spark.corners[2], glm::vec2(660, 980));
+  EXPECT_EQ(spark.colors[0], Color32(255, 0, 255, 128)) << "the canvas group's alpha applies";
+  EXPECT_TRUE(spark.sprite.empty());
+  const auto& trail = std::get<DrawQuad>(list.items[2].content);
+  EXPECT_EQ(trail.corners[0], glm::vec2(630, 1050)) << "emitted where the plain object stood";
+  EXPECT_EQ(Raycast({640, 960}).gameObject, &panel.GetGameObject()) << "particles take no raycasts";
+
+  // A scroll view clips them like any item; an inactive object draws none.
+  RectTransform& view = MakeRect("Scroll", canvas, {0, 700}, {100, 100});
+  view.GetGameObject().AddComponent<ScrollRect>();
+  RectTransform& far = MakeRect("Far", view, {300, 0}, {10, 10});
+  StillParticles(far.GetGameObject(), 40, Color::White());
+  sparks.GetGameObject().SetActive(false);
+  EXPECT_EQ(Order(), (std::vector<std::string>{"Panel", "Later"}));
 }
 
 TEST_F(DrawListTest, TextRunsArePlacedOnTheScreen) {

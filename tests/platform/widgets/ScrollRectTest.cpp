@@ -58,6 +58,49 @@ TEST_F(ScrollRectTest, APositionSetInTheFrameTheListWasFilledSeesTheNewContent) 
   EXPECT_NEAR(content->AnchoredPosition().y, 1400.0f, 1e-2f);
 }
 
+TEST_F(ScrollRectTest, TheMouseWheelOverTheViewScrollsWithinTheEdges) {
+  MakeList(2000);  // the content's top from 0 (top shown) to 1400 (bottom shown)
+  int clicks = 0;
+  MakeButton("Row", *content, {0, -100}, {600, 200}, clicks);  // under the mouse: its scroll view takes it
+  struct Case {
+    const char* name;
+    glm::vec2 mouse;
+    glm::vec2 steps;
+    float contentY;  // the content's top afterwards, from the top shown
+  };
+  const Case cases[] = {
+      {"a step down shows what lies below", {540, 1160}, {0, -1}, 150},
+      {"a step up shows what lies above", {540, 1160}, {0, 1}, 0},
+      {"never past the top", {540, 1160}, {0, 3}, 0},
+      {"never past the bottom", {540, 1160}, {0, -100}, 1400},
+      {"right counts as up on a vertical list", {540, 1160}, {2, 0.5f}, 1100},
+      {"over no UI nothing moves", {100, 100}, {0, -1}, 1100},
+  };
+  for (const Case& c : cases) {
+    input().MouseMove(c.mouse);
+    input().MouseWheel(c.steps);
+    Frames(1);
+    EXPECT_NEAR(content->AnchoredPosition().y, c.contentY, 1e-3f) << c.name;
+  }
+  EXPECT_EQ(clicks, 0);
+
+  scroll->SetEnabled(false);
+  input().MouseMove({540, 1160});
+  input().MouseWheel({0, 1});
+  Frames(1);
+  EXPECT_NEAR(content->AnchoredPosition().y, 1100, 1e-3f) << "a disabled scroll view stands still";
+
+  // A horizontal pager takes the vertical wheel as its only direction.
+  scroll->SetEnabled(true);
+  scroll->SetHorizontal(true);
+  scroll->SetVertical(false);
+  content->SetSizeDelta({2000, 2000});
+  content->SetAnchoredPosition({0, 1100});
+  input().MouseWheel({0, -1});
+  Frames(1);
+  EXPECT_NEAR(content->AnchoredPosition().x, 150, 1e-3f) << "down goes back: the content moves right";
+}
+
 TEST_F(ScrollRectTest, ContentPulledPastAnEdgeResistsAndSpringsBack) {
   MakeList(2000);
   const glm::vec2 p{540, 900};

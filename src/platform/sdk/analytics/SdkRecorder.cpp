@@ -2,10 +2,12 @@
 
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
+#include "platform/core/Text.h"
 
 namespace platform::sdk {
 
@@ -33,11 +35,14 @@ Json ValueJson(const std::string& key, const core::ParamValue& value) {
           entry["value"] = v;
         } else if constexpr (std::is_same_v<T, float> || std::is_same_v<T, double>) {
           entry["type"] = std::is_same_v<T, float> ? "float" : "double";
-          if (std::isfinite(v)) {
-            // The shortest text of the value, read back as a double, prints as that text.
-            entry["value"] = std::stod(core::ParamMap::TextOf(v));
+          // The shortest text of the value, read back as a double, prints as that text (a float keeps
+          // its own digits). Read without the locale and without an underflow error on subnormals.
+          const std::string text = core::ParamMap::TextOf(v);
+          const std::optional<double> number = std::isfinite(v) ? core::ParseDouble(text) : std::nullopt;
+          if (number) {
+            entry["value"] = *number;
           } else {
-            entry["value"] = core::ParamMap::TextOf(v);
+            entry["value"] = text;
           }
         } else if constexpr (std::is_same_v<T, bool>) {
           entry["type"] = "bool";
