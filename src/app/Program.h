@@ -15,7 +15,9 @@
 //      ends the run with its reason (exit code 1). Headless has no window and no audio device: the
 //      sounds go to a playback log, and --screenshot is only logged.
 //   4. The run's simulated SDKs (Sdks.h: the backend with --remote-config as its source, analytics,
-//      haptics) are made and bound in the project context, then the project context starts (its
+//      haptics, notifications, store review) are made and bound in the project context, with the
+//      desktop's frontend (platform::render::IFrontend, for developer tools) when there is a window;
+//      then the project context starts (its
 //      installers from the catalog), then the first scene is loaded: "Splash", or the --scene demo
 //      scene. A configuration error of the project context ends the run (exit code 1).
 //   5. Frames. Headless: fixed steps of 1/fps seconds (--fps, default 60), one after another as fast as

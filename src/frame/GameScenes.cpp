@@ -5,10 +5,13 @@
 
 #include "frame/ComponentEventsProviderView.h"
 #include "frame/GameSceneInstaller.h"
+#include "frame/SettingsAsset.h"
 #include "frame/LoadingSceneInstaller.h"
 #include "frame/SplashSceneInstaller.h"
 #include "frame/UiSceneController.h"
 #include "frame/UiSceneInstaller.h"
+#include "gameplay/DebugPanelSettings.h"
+#include "gameplay/DebugView.h"
 #include "gameplay/DetailCreationFabric.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
@@ -157,6 +160,9 @@ void BuildGameScene(engine::SceneSetup& s) {
 void BuildUiScene(engine::SceneSetup& s) {
   widgets::RectTransform& root = RootCanvas("Canvas", 0);
   root.GetGameObject().AddComponent<UiSceneController>();
+  const auto& debug = LoadSettingsAsset<gameplay::DebugPanelSettings>("DebugPanelSettings",
+                                                                      gameplay::DebugPanelSettings::kContentPath);
+  if (gameplay::DebugView::IsAvailable(debug)) gameplay::DebugView::Create();
   s.context.AddInstaller(std::make_unique<UiSceneInstaller>(s.scene));
 }
 
