@@ -14,6 +14,19 @@ platform::sdk::BackendSdkSettings BackendSettings(const Options& options) {
   return settings;
 }
 
+platform::sdk::AnalyticsSdkSettings AnalyticsSettings() {
+  platform::sdk::AnalyticsSdkSettings settings;
+  settings.backendWaitsForSwitch = true;
+  return settings;
+}
+
+platform::sdk::AdsSdkSettings AdsSettings(const Options& options) {
+  using platform::sdk::AdsSdkSettings;
+  AdsSdkSettings settings = AdsSdkSettings::Load(platform::core::ContentFolder() / AdsSdkSettings::kContentPath);
+  settings.autoClose = options.headless;
+  return settings;
+}
+
 platform::sdk::StoreReviewSettings ReviewSettings(const Options& options) {
   using platform::sdk::StoreReviewSettings;
   StoreReviewSettings settings =
@@ -26,7 +39,9 @@ platform::sdk::StoreReviewSettings ReviewSettings(const Options& options) {
 
 Sdks::Sdks(const Options& options)
     : backend(BackendSettings(options)),
+      analytics(AnalyticsSettings()),
       haptics(platform::sdk::HapticsSettings{.logPulses = !options.headless}),
+      ads(AdsSettings(options)),
       notifications(platform::core::DataFolder() / platform::sdk::LocalNotifications::kFileName),
       review(ReviewSettings(options)) {}
 

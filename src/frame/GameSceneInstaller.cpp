@@ -15,6 +15,8 @@
 #include "foundation/FPSProvider.h"
 #include "frame/ComponentEventsProviderView.h"
 #include "frame/MonoEventsBroadcaster.h"
+#include "frame/SettingsAsset.h"
+#include "gameplay/CollectMoneyAnimationSettings.h"
 #include "gameplay/DataController.h"
 #include "gameplay/DetailCreationFabric.h"
 #include "gameplay/IBlockPlacedSource.h"
@@ -22,8 +24,13 @@
 #include "gameplay/input/PlayerInputSettings.h"
 #include "platform/di/Container.h"
 #include "platform/engine/Bindings.h"
+#include "platform/sdk/analytics/AttributionSdk.h"
+#include "platform/sdk/analytics/BackendAnalyticsSdk.h"
 #include "platform/sdk/haptics/Haptics.h"
+#include "services/ads/AdsService.h"
+#include "services/ads/InterstitialActivator.h"
 #include "services/analytics/GameAnalytics.h"
+#include "services/analytics/UaAnalyticsController.h"
 #include "services/audio/AudioManager.h"
 #include "services/audio/AudioSetup.h"
 #include "services/haptics/TapticController.h"
@@ -55,7 +62,13 @@ void GameSceneInstaller::InstallBindings(di::Container& c) {
       .FromInstance(std::make_unique<services::VibrationSettings>())
       .AsSingle()
       .NonLazy();
-  // CollectMoneyAnimationSettings, ClickEffectAnimationSettings, BlockPlacingSettings, WheelSettings
+  c.Bind<gameplay::CollectMoneyAnimationSettings>()
+      .FromInstance(LoadSettingsAsset<gameplay::CollectMoneyAnimationSettings>(
+          gameplay::CollectMoneyAnimationSettings::kResourceName,
+          gameplay::CollectMoneyAnimationSettings::kContentPath))
+      .AsSingle()
+      .NonLazy();
+  // ClickEffectAnimationSettings, BlockPlacingSettings, WheelSettings
   c.Bind<economy::TapProgressBarSettings>().FromInstance(std::make_unique<economy::TapProgressBarSettings>());
   c.Bind<gameplay::DetailCreationFabric>()
       .FromMethod([&scene] { return &engine::bind::InScene<gameplay::DetailCreationFabric>(scene); })
@@ -80,8 +93,12 @@ void GameSceneInstaller::InstallBindings(di::Container& c) {
 
   // main controllers: BlockPlacingView (from the scene), BlockPlacingController, LightView (from the
   // scene), LightController, GameView (every one in the scene); TutorialController, LevelController,
-  // GameController, UaAnalyticsController, InterstitialActivator, BlockPlacingSettingsModel,
-  // HoldButtonListener
+  // GameController
+  c.BindInterfacesAndSelfTo<services::UaAnalyticsController>().AsSingle().NonLazy();
+  // The automatic interstitial; the level flow's FirstLevelStart and the windows' WindowHidden are
+  // attached to it by the modules that bring them (InterstitialActivator.h).
+  c.BindInterfacesAndSelfTo<services::InterstitialActivator>().AsSingle().NonLazy();
+  // BlockPlacingSettingsModel, HoldButtonListener
 
   // audio
   c.Bind<services::AudioManager>()

@@ -3,16 +3,18 @@
 #include <memory>
 #include <string>
 
+#include "economy/ShopInstaller.h"
 #include "frame/ComponentEventsProviderView.h"
 #include "frame/GameSceneInstaller.h"
-#include "frame/SettingsAsset.h"
 #include "frame/LoadingSceneInstaller.h"
+#include "frame/SettingsAsset.h"
 #include "frame/SplashSceneInstaller.h"
 #include "frame/UiSceneController.h"
 #include "frame/UiSceneInstaller.h"
 #include "gameplay/DebugPanelSettings.h"
 #include "gameplay/DebugView.h"
 #include "gameplay/DetailCreationFabric.h"
+#include "gameplay/FlyMoneySetup.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Light.h"
@@ -155,6 +157,10 @@ void BuildGameScene(engine::SceneSetup& s) {
   engine::GameObject::Create("ComponentEventsProvider").AddComponent<ComponentEventsProviderView>();
   services::NotificationSetup::BuildNotificationManager();
   s.context.AddInstaller(std::make_unique<GameSceneInstaller>(s.scene));
+  s.context.AddInstaller(std::make_unique<economy::ShopInstaller>(
+      LoadSettingsAsset<economy::ShopInstaller::Settings>(economy::ShopInstaller::Settings::kResourceName,
+                                                          economy::ShopInstaller::Settings::kContentPath)
+          .products));
 }
 
 void BuildUiScene(engine::SceneSetup& s) {
@@ -163,7 +169,11 @@ void BuildUiScene(engine::SceneSetup& s) {
   const auto& debug = LoadSettingsAsset<gameplay::DebugPanelSettings>("DebugPanelSettings",
                                                                       gameplay::DebugPanelSettings::kContentPath);
   if (gameplay::DebugView::IsAvailable(debug)) gameplay::DebugView::Create();
-  s.context.AddInstaller(std::make_unique<UiSceneInstaller>(s.scene));
+  gameplay::FlyMoneySetup::RegisterTemplate();
+  auto installer = std::make_unique<UiSceneInstaller>(s.scene);
+  installer->flyMoneyGroup = &gameplay::FlyMoneySetup::BuildPoolGroup();
+  installer->uIRaycastLock = &gameplay::FlyMoneySetup::BuildRaycastLock();
+  s.context.AddInstaller(std::move(installer));
 }
 
 }  // namespace game::frame

@@ -8,10 +8,12 @@
 //                      caption; LoadingSceneInstaller with that bar;
 //   BuildGameScene     "Game": the stage (main camera, sun, ambient light, sky), the detail creation
 //                      fabric, the audio objects, the quit provider, the notifications
-//                      (NotificationManager, NotificationSetup.h); GameSceneInstaller;
+//                      (NotificationManager, NotificationSetup.h); GameSceneInstaller, then
+//                      ShopInstaller with the products of the settings asset "ShopProducts";
 //   BuildUiScene       "Ui": the root "Canvas" (screen space, scaled from the 1080x1920 reference)
 //                      under which the windows go, the UiSceneController, the testers' DebugView
-//                      where it is available (DebugView.h); UiSceneInstaller.
+//                      where it is available (DebugView.h), the coin flight's icon layer and input
+//                      lock (FlyMoneySetup.h); UiSceneInstaller.
 // Objects are made before the installers run, so the "from the scene" bindings find them and the
 // scene's context injects them before they wake.
 //
