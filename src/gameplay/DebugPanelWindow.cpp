@@ -46,6 +46,7 @@ void DebugPanelWindow::Draw() {
     if (ImGui::Button("Almost done")) view_.SetAlmostDone();
     ImGui::SameLine();
     if (ImGui::Button("Reset data")) view_.ResetData();
+    if (ImGui::Button("Show interstitial")) view_.ShowInter();
 
     ImGui::Separator();
     RichLabel(view_.rendererText);

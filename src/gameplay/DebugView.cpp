@@ -24,6 +24,7 @@
 #include "platform/render/Frontend.h"
 #include "platform/tasks/Delay.h"
 #include "platform/widgets/RichText.h"
+#include "services/ads/AdsService.h"
 #include "services/audio/AudioManager.h"
 
 namespace game::gameplay {
@@ -60,8 +61,9 @@ DebugView::~DebugView() = default;
 void DebugView::InjectDependencies(platform::di::Injector& injector) { injector.Invoke(*this, &DebugView::Construct); }
 
 void DebugView::Construct(IPlayerInput& input, DataController& data, common::BaseUserProfileModel& wallet,
-                          config::GameRemoteConfig& remote, services::AudioManager& audio,
+                          services::AdsService& ads, config::GameRemoteConfig& remote, services::AudioManager& audio,
                           economy::EconomyController& economy, platform::render::IFrontend* frontend) {
+  adsService = &ads;
   playerInput = &input;
   dataController = &data;
   profile = &wallet;
@@ -132,6 +134,10 @@ void DebugView::SetAlmostDone() {
   }
   BlockIndexes& last = blocks->back().GetBlockIndexes();
   last.currentBlockIndex = std::max(0, last.allBlockCount - 1);
+}
+
+void DebugView::ShowInter() {
+  if (adsService) adsService->ShowInterstitialAwaitable("").Forget();
 }
 
 void DebugView::UpdateRendererStats() {

@@ -16,6 +16,8 @@
 //   - SetAlmostDone: in the current model's block records, in order, each placed count becomes its
 //     total and the last one's max(0, total - 1): one detail left. The scene is not redrawn. Without a
 //     current model (or with no block records) nothing changes and it is logged.
+//   - ShowInter: starts an interstitial advertisement with an empty placement
+//     (AdsService::ShowInterstitialAwaitable) and does not wait for it.
 //   - UpdateRendererStats: rendererText = "Vertices: <red count>.  DateTime: H:M:S", the count 8000 plus
 //     the vertices of every active object's mesh whose renderer some camera drew in the last frame
 //     (none headless).
@@ -53,8 +55,9 @@ namespace game::economy {
 class EconomyController;
 }
 namespace game::services {
+class AdsService;
 class AudioManager;
-}
+}  // namespace game::services
 
 namespace game::gameplay {
 
@@ -86,8 +89,9 @@ class DebugView : public platform::engine::Component, public platform::di::IInje
 
   void InjectDependencies(platform::di::Injector& injector) override;
   void Construct(IPlayerInput& playerInput, DataController& dataController, common::BaseUserProfileModel& profile,
-                 config::GameRemoteConfig& remoteConfig, services::AudioManager& audioManager,
-                 economy::EconomyController& economyController, platform::render::IFrontend* frontend);
+                 services::AdsService& adsService, config::GameRemoteConfig& remoteConfig,
+                 services::AudioManager& audioManager, economy::EconomyController& economyController,
+                 platform::render::IFrontend* frontend);
 
   bool IsPanelOpen() const { return panelOpen_; }
   void SetPanelState(bool state);
@@ -95,6 +99,7 @@ class DebugView : public platform::engine::Component, public platform::di::IInje
   void AddCrystalls();
   void ResetData();
   void SetAlmostDone();
+  void ShowInter();
   void UpdateRendererStats();
   void SetABSegmentName(bool fromServer);
   void OnSoundVolumeChanged(std::string_view text);
@@ -114,6 +119,7 @@ class DebugView : public platform::engine::Component, public platform::di::IInje
   IPlayerInput* playerInput = nullptr;
   DataController* dataController = nullptr;
   common::BaseUserProfileModel* profile = nullptr;
+  services::AdsService* adsService = nullptr;
   config::GameRemoteConfig* remoteConfig = nullptr;
   services::AudioManager* audioManager = nullptr;
   economy::EconomyController* economyController = nullptr;
