@@ -14,8 +14,9 @@
 //              <data folder>/notifications.jsonl.
 //   review     the store's in-app review, from content/Settings/StoreReview.json; the desktop shows its
 //              review card (headless, a flow ends by itself after its frames).
-// Headless, the backend's readiness check answers without its delay: that delay is real time, and a
-// run of simulated time covers many seconds of play in it.
+// Headless, the backend's readiness delay passes on the game clock, as simulated time; the check itself
+// and the remote configuration's read are real work in flight that the run waits for
+// (platform/core/WorkInFlight.h).
 #include "app/Options.h"
 #include "platform/sdk/ads/AdsSdk.h"
 #include "platform/sdk/analytics/AnalyticsSdks.h"

@@ -174,12 +174,14 @@ TEST(ShoppingService, EveryGrantIsSavedAtOnce) {
   const auto saves = env.dir.Path() / "Saves";
 
   ASSERT_TRUE(shop.Buy(shop.Product("pack")).IsSuccess());
+  shop.game.container.WaitForWrites();  // the files as the save left them
   const nlohmann::json wallet = ReadSave(saves / "UserInventory.sav");
   ASSERT_TRUE(wallet.is_object());
   EXPECT_NE(wallet.dump().find("\"coins\""), std::string::npos) << wallet.dump();
   EXPECT_NE(wallet.dump().find("3600"), std::string::npos) << "an hour at the new player's 1 coin/s";
 
   ASSERT_TRUE(shop.Buy(shop.Product("x3")).IsSuccess());
+  shop.game.container.WaitForWrites();  // the files as the save left them
   const nlohmann::json player = ReadSave(saves / "PlayerData.sav");
   ASSERT_TRUE(player.is_object());
   const auto& queue = player["economyData"]["allIncomeBonusData"]["IncomeBonusDataList"];
