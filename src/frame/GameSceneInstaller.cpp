@@ -20,8 +20,19 @@
 #include "gameplay/DataController.h"
 #include "gameplay/DetailCreationFabric.h"
 #include "gameplay/IBlockPlacedSource.h"
+#include "gameplay/blockplacing/BlockPlacingSettings.h"
+#include "gameplay/blockplacing/BlockPlacingSettingsModel.h"
+#include "gameplay/blockplacing/HoldButtonListener.h"
+#include "gameplay/camera/CameraController.h"
+#include "gameplay/camera/CameraView.h"
 #include "gameplay/input/MobilePlayerInput.h"
 #include "gameplay/input/PlayerInputSettings.h"
+#include "gameplay/level/BlockPlacingController.h"
+#include "gameplay/level/BlockPlacingView.h"
+#include "gameplay/level/GameController.h"
+#include "gameplay/level/LevelController.h"
+#include "gameplay/view/GameView.h"
+#include "gameplay/view/LightView.h"
 #include "platform/di/Container.h"
 #include "platform/engine/Bindings.h"
 #include "platform/sdk/analytics/AttributionSdk.h"
@@ -40,6 +51,24 @@ namespace game::frame {
 
 namespace di = platform::di;
 namespace engine = platform::engine;
+
+namespace {
+
+// Hands the level flow's first start of each model to the automatic interstitial, which resets its play
+// time then (and drops the subscription when it is disposed).
+class FirstLevelStartLink : public di::IInitializable {
+ public:
+  using Deps = di::Deps<gameplay::GameController&, services::InterstitialActivator&>;
+  FirstLevelStartLink(gameplay::GameController& game, services::InterstitialActivator& activator)
+      : game_(game), activator_(activator) {}
+  void Initialize() override { activator_.AttachFirstLevelStart(game_.FirstLevelStart); }
+
+ private:
+  gameplay::GameController& game_;
+  services::InterstitialActivator& activator_;
+};
+
+}  // namespace
 
 void GameSceneInstaller::InstallBindings(di::Container& c) {
   engine::Scene& scene = scene_;
@@ -68,7 +97,10 @@ void GameSceneInstaller::InstallBindings(di::Container& c) {
           gameplay::CollectMoneyAnimationSettings::kContentPath))
       .AsSingle()
       .NonLazy();
-  // ClickEffectAnimationSettings, BlockPlacingSettings, WheelSettings
+  // ClickEffectAnimationSettings
+  c.Bind<gameplay::BlockPlacingSettings>().FromInstance(
+      std::make_unique<gameplay::BlockPlacingSettings>(gameplay::BlockPlacingSettings::Shipped()));
+  // WheelSettings
   c.Bind<economy::TapProgressBarSettings>().FromInstance(std::make_unique<economy::TapProgressBarSettings>());
   c.Bind<gameplay::DetailCreationFabric>()
       .FromMethod([&scene] { return &engine::bind::InScene<gameplay::DetailCreationFabric>(scene); })
@@ -82,23 +114,43 @@ void GameSceneInstaller::InstallBindings(di::Container& c) {
   c.BindInterfacesAndSelfTo<gameplay::MobilePlayerInput>().AsSingle();
 
   // economy, in this order. The level-up progress hears placed blocks from the level flow's
-  // IBlockPlacedSource, which the level flow binds.
+  // IBlockPlacedSource (GameController, bound below).
   c.BindInterfacesAndSelfTo<economy::MinerLevelModel>().AsSingle().NonLazy();
   c.BindInterfacesAndSelfTo<economy::EconomyController>().AsSingle().NonLazy();
   c.BindInterfacesAndSelfTo<economy::Miner>().AsSingle().NonLazy();
   c.BindInterfacesAndSelfTo<economy::MinerBoostModel>().AsSingle().NonLazy();
   c.BindInterfacesAndSelfTo<economy::LevelupModel>().AsSingle().NonLazy();
 
-  // camera: CameraView (from the scene), CameraController
+  // camera
+  c.Bind<gameplay::CameraView>()
+      .FromMethod([&scene] { return &engine::bind::InScene<gameplay::CameraView>(scene); })
+      .AsSingle()
+      .NonLazy();
+  c.BindInterfacesAndSelfTo<gameplay::CameraController>().AsSingle().NonLazy();
 
-  // main controllers: BlockPlacingView (from the scene), BlockPlacingController, LightView (from the
-  // scene), LightController, GameView (every one in the scene); TutorialController, LevelController,
-  // GameController
+  // main controllers
+  c.Bind<gameplay::BlockPlacingView>()
+      .FromMethod([&scene] { return &engine::bind::InScene<gameplay::BlockPlacingView>(scene); })
+      .AsSingle()
+      .NonLazy();
+  c.BindInterfacesAndSelfTo<gameplay::BlockPlacingController>().AsSingle().NonLazy();
+  c.Bind<gameplay::LightView>()
+      .FromMethod([&scene] { return &engine::bind::InScene<gameplay::LightView>(scene); })
+      .AsSingle()
+      .NonLazy();
+  c.BindInterfacesAndSelfTo<gameplay::LightController>().AsSingle().NonLazy();
+  for (gameplay::GameView* view : engine::bind::AllInScene<gameplay::GameView>(scene))
+    c.Bind<gameplay::GameView>().FromInstance(*view);
+  // TutorialController
+  c.BindInterfacesAndSelfTo<gameplay::LevelController>().AsSingle().NonLazy();
+  c.BindInterfacesAndSelfTo<gameplay::GameController>().AsSingle().NonLazy();
   c.BindInterfacesAndSelfTo<services::UaAnalyticsController>().AsSingle().NonLazy();
-  // The automatic interstitial; the level flow's FirstLevelStart and the windows' WindowHidden are
-  // attached to it by the modules that bring them (InterstitialActivator.h).
+  // The automatic interstitial; the level flow's FirstLevelStart is attached to it right after (the
+  // windows' WindowHidden by the module that brings them, InterstitialActivator.h).
   c.BindInterfacesAndSelfTo<services::InterstitialActivator>().AsSingle().NonLazy();
-  // BlockPlacingSettingsModel, HoldButtonListener
+  c.BindInterfacesTo<FirstLevelStartLink>().AsSingle().NonLazy();
+  c.BindInterfacesAndSelfTo<gameplay::BlockPlacingSettingsModel>().AsSingle().NonLazy();
+  c.BindInterfacesAndSelfTo<gameplay::HoldButtonListener>().AsSingle().NonLazy();
 
   // audio
   c.Bind<services::AudioManager>()

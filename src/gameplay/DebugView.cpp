@@ -12,6 +12,7 @@
 #include "gameplay/DebugPanelSettings.h"
 #include "gameplay/DebugPanelWindow.h"
 #include "gameplay/input/IPlayerInput.h"
+#include "gameplay/level/GameController.h"
 #include "platform/core/AppInfo.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
@@ -61,9 +62,11 @@ DebugView::~DebugView() = default;
 void DebugView::InjectDependencies(platform::di::Injector& injector) { injector.Invoke(*this, &DebugView::Construct); }
 
 void DebugView::Construct(IPlayerInput& input, DataController& data, common::BaseUserProfileModel& wallet,
-                          services::AdsService& ads, config::GameRemoteConfig& remote, services::AudioManager& audio,
-                          economy::EconomyController& economy, platform::render::IFrontend* frontend) {
+                          services::AdsService& ads, GameController& level, config::GameRemoteConfig& remote,
+                          services::AudioManager& audio, economy::EconomyController& economy,
+                          platform::render::IFrontend* frontend) {
   adsService = &ads;
+  gameController = &level;
   playerInput = &input;
   dataController = &data;
   profile = &wallet;

@@ -32,7 +32,8 @@
 //     text shows red and changes nothing. The label's text is the typed text, escaped.
 // Labels are rich text: a coloured value is "<color=#RRGGBB>" + value + "</color>" (green 00FF00, red
 // FF0000); times are the local time of day without leading zeros ("9:5:7"). A Ui scene component,
-// injected through Construct (the frontend is there on the desktop only). Main thread only.
+// injected through Construct with the Game scene's services (the level flow's GameController among
+// them) and the frontend, which is there on the desktop only. Main thread only.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -63,6 +64,7 @@ namespace game::gameplay {
 
 class DataController;
 class DebugPanelWindow;
+class GameController;
 class IPlayerInput;
 struct DebugPanelSettings;
 
@@ -89,9 +91,9 @@ class DebugView : public platform::engine::Component, public platform::di::IInje
 
   void InjectDependencies(platform::di::Injector& injector) override;
   void Construct(IPlayerInput& playerInput, DataController& dataController, common::BaseUserProfileModel& profile,
-                 services::AdsService& adsService, config::GameRemoteConfig& remoteConfig,
-                 services::AudioManager& audioManager, economy::EconomyController& economyController,
-                 platform::render::IFrontend* frontend);
+                 services::AdsService& adsService, GameController& gameController,
+                 config::GameRemoteConfig& remoteConfig, services::AudioManager& audioManager,
+                 economy::EconomyController& economyController, platform::render::IFrontend* frontend);
 
   bool IsPanelOpen() const { return panelOpen_; }
   void SetPanelState(bool state);
@@ -120,6 +122,7 @@ class DebugView : public platform::engine::Component, public platform::di::IInje
   DataController* dataController = nullptr;
   common::BaseUserProfileModel* profile = nullptr;
   services::AdsService* adsService = nullptr;
+  GameController* gameController = nullptr;  // the level flow; no operation needs more of it
   config::GameRemoteConfig* remoteConfig = nullptr;
   services::AudioManager* audioManager = nullptr;
   economy::EconomyController* economyController = nullptr;
