@@ -105,16 +105,19 @@ struct ModelSpec {
 
 class LevelScene {
  public:
-  explicit LevelScene(std::vector<ModelSpec> models, RemoteValues values = {})
+  // `rootFolder`: the folder of the saves, the preferences and the model files (default: a temporary one); a
+  // second scene over the same root is the game launched again.
+  explicit LevelScene(std::vector<ModelSpec> models, RemoteValues values = {}, std::filesystem::path rootFolder = {})
       : models_(std::move(models)),
-        container(dir.Path() / "Saves", game::common::SaveTypes()),
-        preferences(dir.Path() / "preferences.json"),
+        root(rootFolder.empty() ? dir.Path() : std::move(rootFolder)),
+        container(this->root / "Saves", game::common::SaveTypes()),
+        preferences(this->root / "preferences.json"),
         attribution(preferences) {
     world.GetInput().SetScreenSize(1080, 1920);
     world.GetAudio().SetBackend(&sound);
     auto clip = [&](const char* name, float seconds) {
-      world.GetResources().Add<platform::engine::AudioClip>(name,
-                                                            std::make_shared<platform::engine::AudioClip>(name, seconds));
+      world.GetResources().Add<platform::engine::AudioClip>(
+          name, std::make_shared<platform::engine::AudioClip>(name, seconds));
     };
     namespace SoundIds = game::services::SoundIds;
     for (const char* name : SoundIds::Confetti) clip(name, 1.5f);
@@ -124,12 +127,13 @@ class LevelScene {
     clip(SoundIds::IncomeBonus, 1.0f);
     game::services::AudioSetup::RegisterSoundSourceTemplate();
 
-    const std::filesystem::path content = dir.Path() / "content";
+    const std::filesystem::path content = this->root / "content";
     game::gameplay::ModelTemplateLoader::Current().SetContentRoot(content);
     std::string floors;
     int lastFloor = -1;
     for (const ModelSpec& m : models_) {
-      EXPECT_TRUE(platform::core::WriteTextFile(content / "models" / (m.id + ".json"), modeltest::ModelJson(m.id, m.blocks)));
+      EXPECT_TRUE(
+          platform::core::WriteTextFile(content / "models" / (m.id + ".json"), modeltest::ModelJson(m.id, m.blocks)));
       auto& level = table.Add(game::economy::LevelBalance(m.id));
       for (const BlockSpec& b : m.blocks) level.Add(testsupport::Block(b.id, 10, 1, 1));
       if (m.floor != lastFloor) {
@@ -149,10 +153,9 @@ class LevelScene {
         .RegisterSaveable(std::make_unique<game::gameplay::PlayerData>());
     const auto text = platform::core::ReadTextFile(testsupport::ContentDir() / "Common/GameRemoteSO.json");
     EXPECT_TRUE(text && platform::json::ReadExact(*text, remote));
-    EXPECT_TRUE(platform::json::ReadExact(
-        R"({"currentBalanceId": "balance_new", "tapIncomeData": )" + nlohmann::json(economytest::kTapParameters).dump() +
-            "}",
-        remote));
+    EXPECT_TRUE(platform::json::ReadExact(R"({"currentBalanceId": "balance_new", "tapIncomeData": )" +
+                                              nlohmann::json(economytest::kTapParameters).dump() + "}",
+                                          remote));
     remote.requeryAttemptsCount = 0;
     for (const auto& [key, value] : values) provider.values.insert_or_assign(key, value);
     remote.Construct(provider);
@@ -281,6 +284,7 @@ class LevelScene {
 
  public:
   testsupport::TempDir dir;
+  std::filesystem::path root;
   platform::tasks::ScopedScheduler scheduler;
   platform::tween::ScopedTweenManager tweens;
   platform::engine::World world;
