@@ -16,6 +16,7 @@
 #include "frame/ComponentEventsProviderView.h"
 #include "frame/MonoEventsBroadcaster.h"
 #include "frame/SettingsAsset.h"
+#include "gameplay/CollectMoneyAnimationSettings.h"
 #include "gameplay/DataController.h"
 #include "gameplay/DetailCreationFabric.h"
 #include "gameplay/IBlockPlacedSource.h"
@@ -117,7 +118,13 @@ void GameSceneInstaller::InstallBindings(di::Container& c) {
       .FromInstance(std::make_unique<services::VibrationSettings>())
       .AsSingle()
       .NonLazy();
-  // CollectMoneyAnimationSettings, ClickEffectAnimationSettings
+  c.Bind<gameplay::CollectMoneyAnimationSettings>()
+      .FromInstance(LoadSettingsAsset<gameplay::CollectMoneyAnimationSettings>(
+          gameplay::CollectMoneyAnimationSettings::kResourceName,
+          gameplay::CollectMoneyAnimationSettings::kContentPath))
+      .AsSingle()
+      .NonLazy();
+  // ClickEffectAnimationSettings
   c.Bind<gameplay::BlockPlacingSettings>().FromInstance(
       std::make_unique<gameplay::BlockPlacingSettings>(gameplay::BlockPlacingSettings::Shipped()));
   // WheelSettings

@@ -8,9 +8,11 @@
 //                      caption; LoadingSceneInstaller with that bar;
 //   BuildGameScene     "Game": the stage (gameplay/GameStage.h: the orbit camera, sun, ambient light,
 //                      sky, clouds, placing and confetti effects; the build-button templates), the
-//                      detail creation fabric, the audio objects, the quit provider; GameSceneInstaller;
+//                      detail creation fabric, the audio objects, the quit provider; GameSceneInstaller,
+//                      then ShopInstaller with the products of the settings asset "ShopProducts";
 //   BuildUiScene       "Ui": the root "Canvas" (screen space, scaled from the 1080x1920 reference)
-//                      under which the windows go, the UiSceneController; UiSceneInstaller.
+//                      under which the windows go, the UiSceneController, the coin flight's icon layer
+//                      and input lock (FlyMoneySetup.h); UiSceneInstaller.
 // Objects are made before the installers run, so the "from the scene" bindings find them and the
 // scene's context injects them before they wake.
 //

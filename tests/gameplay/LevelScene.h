@@ -96,7 +96,7 @@ class QuietAdsAdapter : public game::services::IAdsAdapter {
   void LoadBanner(game::services::BannerSize, int) override {}
 };
 
-struct ModelSpec {
+struct FixtureModel {
   std::string id;
   std::vector<BlockSpec> blocks;
   int floor = 0;
@@ -107,7 +107,7 @@ class LevelScene {
  public:
   // `rootFolder`: the folder of the saves, the preferences and the model files (default: a temporary one); a
   // second scene over the same root is the game launched again.
-  explicit LevelScene(std::vector<ModelSpec> models, RemoteValues values = {}, std::filesystem::path rootFolder = {})
+  explicit LevelScene(std::vector<FixtureModel> models, RemoteValues values = {}, std::filesystem::path rootFolder = {})
       : models_(std::move(models)),
         root(rootFolder.empty() ? dir.Path() : std::move(rootFolder)),
         container(this->root / "Saves", game::common::SaveTypes()),
@@ -131,7 +131,7 @@ class LevelScene {
     game::gameplay::ModelTemplateLoader::Current().SetContentRoot(content);
     std::string floors;
     int lastFloor = -1;
-    for (const ModelSpec& m : models_) {
+    for (const FixtureModel& m : models_) {
       EXPECT_TRUE(
           platform::core::WriteTextFile(content / "models" / (m.id + ".json"), modeltest::ModelJson(m.id, m.blocks)));
       auto& level = table.Add(game::economy::LevelBalance(m.id));
@@ -280,7 +280,7 @@ class LevelScene {
     LevelScene& s_;
   };
 
-  std::vector<ModelSpec> models_;
+  std::vector<FixtureModel> models_;
 
  public:
   testsupport::TempDir dir;

@@ -33,9 +33,9 @@ using game::gameplay::Quest;
 using QuestList = game::gameplay::QuestsData::QuestList;
 using Source = game::foundation::MonetizationAcceptedSignalSources;
 
-inline std::vector<leveltest::ModelSpec> Models() {
+inline std::vector<leveltest::FixtureModel> Models() {
   using modeltest::BlockSpec;
-  std::vector<leveltest::ModelSpec> models;
+  std::vector<leveltest::FixtureModel> models;
   for (const char* id : {"M", "N", "P"})
     models.push_back(
         {id, {BlockSpec("A", 10), BlockSpec("B", 10), BlockSpec("C", 10), BlockSpec("D", 40), BlockSpec("E", 10)}});

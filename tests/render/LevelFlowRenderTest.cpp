@@ -57,7 +57,8 @@ class LevelFlowRenderTest : public RenderTest {
   // complete ranges merged, as a model in progress shows.
   ModelView* BuildPart(const std::string& id, float fraction) {
     game::gameplay::ModelTemplateLoader::Current().SetContentRoot(testsupport::ContentDir());
-    location = game::gameplay::LocationData::Load(testsupport::ContentDir() / game::gameplay::LocationData::kContentPath);
+    location =
+        game::gameplay::LocationData::Load(testsupport::ContentDir() / game::gameplay::LocationData::kContentPath);
     if (!location) return nullptr;
     for (const auto& floor : location->FloorData())
       for (const auto& level : floor.LevelDatas()) {
@@ -181,7 +182,8 @@ TEST_F(LevelFlowRenderTest, TheBuildButtonCardShowsItsLooks) {
   const glm::ivec2 centre(shot.width / 2, shot.height / 2);
   const float scale = static_cast<float>(shot.height) / 1920.0f;
   auto at = [&](glm::vec2 reference) {
-    return Pixel(shot, centre.x + static_cast<int>(reference.x * scale), centre.y + static_cast<int>(reference.y * scale));
+    return Pixel(shot, centre.x + static_cast<int>(reference.x * scale),
+                 centre.y + static_cast<int>(reference.y * scale));
   };
   const Rgba button = at(places[0] + glm::vec2(-120.0f, -150.0f));
   EXPECT_GT(int(button[1]), int(button[0]) + 60) << "green";
