@@ -35,6 +35,8 @@
 #include "platform/sdk/analytics/AnalyticsSdks.h"
 #include "platform/sdk/backend/BackendSdk.h"
 #include "platform/sdk/haptics/Haptics.h"
+#include "platform/sdk/notifications/LocalNotifications.h"
+#include "platform/sdk/review/StoreReview.h"
 #include "platform/tasks/Scheduler.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/widgets/EventSystem.h"
@@ -80,8 +82,8 @@ struct ScreenRig {
     analytics = std::make_unique<platform::sdk::AnalyticsSdks>(quiet, &core::GetPreferences());
     ads = std::make_unique<platform::sdk::AdsSdk>(
         platform::sdk::AdsSdkSettings::Load(core::ContentFolder() / platform::sdk::AdsSdkSettings::kContentPath));
-    project.AddInstaller(
-        std::make_unique<SdksInstaller>(game::frame::ProjectSdks{*backend, *analytics, haptics, *ads}));
+    project.AddInstaller(std::make_unique<SdksInstaller>(
+        game::frame::ProjectSdks{*backend, *analytics, haptics, *ads, notifications, review}));
     for (auto& make : game::frame::ProjectInstallers()) project.AddInstaller(make());
     world.Scenes().Register("Game", game::frame::BuildGameScene);
     world.Scenes().Register("Ui", game::frame::BuildUiScene, {.parentScene = "Game"});
@@ -124,6 +126,8 @@ struct ScreenRig {
   std::unique_ptr<platform::sdk::AnalyticsSdks> analytics;
   std::unique_ptr<platform::sdk::AdsSdk> ads;
   platform::sdk::Haptics haptics;
+  platform::sdk::LocalNotifications notifications;
+  platform::sdk::StoreReview review;
   platform::di::Context project{"Project"};
   game::ui::GameScreenWindowController* screen = nullptr;
   bool started = false;

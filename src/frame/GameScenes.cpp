@@ -12,6 +12,8 @@
 #include "frame/UiSceneController.h"
 #include "frame/UiSceneInstaller.h"
 #include "frame/WindowsSystemInstaller.h"
+#include "gameplay/DebugPanelSettings.h"
+#include "gameplay/DebugView.h"
 #include "gameplay/DetailCreationFabric.h"
 #include "gameplay/FlyMoneySetup.h"
 #include "gameplay/GameStage.h"
@@ -26,6 +28,7 @@
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
 #include "services/audio/AudioSetup.h"
+#include "services/notifications/NotificationSetup.h"
 #include "ui/LoadingBarWidget.h"
 #include "ui/components/AspectAdapters.h"
 #include "ui/gamescreen/GameScreenTemplates.h"
@@ -155,6 +158,7 @@ void BuildGameScene(engine::SceneSetup& s) {
   engine::GameObject::Create("DetailCreationFabric").AddComponent<gameplay::DetailCreationFabric>();
   services::AudioSetup::BuildAudioManager();
   engine::GameObject::Create("ComponentEventsProvider").AddComponent<ComponentEventsProviderView>();
+  services::NotificationSetup::BuildNotificationManager();
   s.context.AddInstaller(std::make_unique<GameSceneInstaller>(s.scene));
   s.context.AddInstaller(std::make_unique<economy::ShopInstaller>(
       LoadSettingsAsset<economy::ShopInstaller::Settings>(economy::ShopInstaller::Settings::kResourceName,
@@ -172,6 +176,9 @@ void BuildUiScene(engine::SceneSetup& s) {
   widgets::RectTransform& autoScaleViews = Stretch("AutoScaleViews", root);
   root.GetGameObject().AddComponent<UiSceneController>();
   ui::GameScreenTemplates::Register();
+  const auto& debug = LoadSettingsAsset<gameplay::DebugPanelSettings>("DebugPanelSettings",
+                                                                      gameplay::DebugPanelSettings::kContentPath);
+  if (gameplay::DebugView::IsAvailable(debug)) gameplay::DebugView::Create();
   gameplay::FlyMoneySetup::RegisterTemplate();
   auto installer = std::make_unique<UiSceneInstaller>(s.scene);
   installer->flyMoneyGroup = &gameplay::FlyMoneySetup::BuildPoolGroup();

@@ -8,13 +8,15 @@
 //                      caption; LoadingSceneInstaller with that bar;
 //   BuildGameScene     "Game": the stage (gameplay/GameStage.h: the orbit camera, sun, ambient light,
 //                      sky, clouds, placing and confetti effects; the build-button templates), the
-//                      detail creation fabric, the audio objects, the quit provider; GameSceneInstaller,
-//                      then ShopInstaller with the products of the settings asset "ShopProducts";
+//                      detail creation fabric, the audio objects, the quit provider, the notifications
+//                      (NotificationManager, NotificationSetup.h); GameSceneInstaller, then
+//                      ShopInstaller with the products of the settings asset "ShopProducts";
 //   BuildUiScene       "Ui": the root "Canvas" (screen space, scaled from the 1080x1920 reference,
 //                      matched to the screen's aspect by its CanvasAspectSetter) with, in draw order,
 //                      "Views" (the windows' root), the "Hud" (ui/hud/HudLayout.h) and "AutoScaleViews"
 //                      (the shop and settings views), the UiSceneController; the window templates; the
-//                      coin flight's icon layer and input lock (FlyMoneySetup.h); UiSceneInstaller, then
+//                      testers' DebugView where it is available (DebugView.h); the coin flight's icon
+//                      layer and input lock (FlyMoneySetup.h); UiSceneInstaller, then
 //                      WindowsSystemInstaller with the views asset "WindowsViewContainer" and the two
 //                      roots.
 // Objects are made before the installers run, so the "from the scene" bindings find them and the

@@ -20,6 +20,7 @@
 #include "platform/widgets/Canvas.h"
 #include "services/audio/AudioManager.h"
 #include "services/haptics/TapticController.h"
+#include "services/review/NativeRateUsManager.h"
 
 namespace game::frame {
 
@@ -38,8 +39,9 @@ void UiSceneInstaller::InstallBindings(di::Container& c) {
 
   // windows
   c.Bind<SupportMessenger, di::IInitializable>().To<AndroidSupportMessenger>().AsSingle().NonLazy();
-  // ActivateBonusToken, TickProvider; the window models; NativeRateUsManager; ShopOpenProvider,
-  // LevelUpActivator
+  // ActivateBonusToken, TickProvider; the window models
+  c.BindInterfacesAndSelfTo<services::NativeRateUsManager>().AsSingle();
+  // ShopOpenProvider, LevelUpActivator
 
   // HUD
   c.Bind<ui::HudView>().FromMethod([&scene] { return &bind::InScene<ui::HudView>(scene); }).AsSingle();

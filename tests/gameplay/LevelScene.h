@@ -4,7 +4,8 @@
 // temporary folder, the shipped remote defaults with the test's values, a catalogue of small model files
 // written into a temporary content folder (modeltest::ModelJson: block type i lays its details along
 // x in row i), a balance of 10 coins a detail at the first quarter, analytics recorded in memory, the
-// signal bus and the event broadcaster. Sound goes to a playback log, haptics to the recorder.
+// signal bus and the event broadcaster. Sound goes to a playback log, haptics to the recorder, the
+// notifications to a memory-only stand-in.
 //
 //   LevelScene s({{"M", {{"A", 10}, {"B", 47}}}});
 //   s.Open();
@@ -62,6 +63,7 @@
 #include "platform/sdk/analytics/AttributionSdk.h"
 #include "platform/sdk/analytics/BackendAnalyticsSdk.h"
 #include "platform/sdk/haptics/Haptics.h"
+#include "platform/sdk/notifications/LocalNotifications.h"
 #include "platform/tasks/Scheduler.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/widgets/EventSystem.h"
@@ -105,10 +107,13 @@ struct FixtureModel {
 
 class LevelScene {
  public:
-  explicit LevelScene(std::vector<FixtureModel> models, RemoteValues values = {})
+  // `rootFolder`: the folder of the saves, the preferences and the model files (default: a temporary one); a
+  // second scene over the same root is the game launched again.
+  explicit LevelScene(std::vector<FixtureModel> models, RemoteValues values = {}, std::filesystem::path rootFolder = {})
       : models_(std::move(models)),
-        container(dir.Path() / "Saves", game::common::SaveTypes()),
-        preferences(dir.Path() / "preferences.json"),
+        root(rootFolder.empty() ? dir.Path() : std::move(rootFolder)),
+        container(this->root / "Saves", game::common::SaveTypes()),
+        preferences(this->root / "preferences.json"),
         attribution(preferences) {
     world.GetInput().SetScreenSize(1080, 1920);
     world.GetAudio().SetBackend(&sound);
@@ -124,7 +129,7 @@ class LevelScene {
     clip(SoundIds::IncomeBonus, 1.0f);
     game::services::AudioSetup::RegisterSoundSourceTemplate();
 
-    const std::filesystem::path content = dir.Path() / "content";
+    const std::filesystem::path content = this->root / "content";
     game::gameplay::ModelTemplateLoader::Current().SetContentRoot(content);
     std::string floors;
     int lastFloor = -1;
@@ -259,6 +264,7 @@ class LevelScene {
       c.Bind<platform::sdk::AttributionSdk>().FromInstance(s_.attribution);
       c.Bind<game::services::GameAnalytics>().AsSingle();
       c.Bind<platform::sdk::Haptics>().FromInstance(s_.haptics);
+      c.Bind<platform::sdk::LocalNotifications>().FromInstance(s_.notifications);
       c.Bind<platform::sdk::BackendAnalyticsSdk>().FromInstance(s_.backendAnalytics);
       c.Bind<game::services::IAdsAdapter>().FromInstance(s_.ads);
       c.BindInterfacesAndSelfTo<game::services::AdsService>().AsSingle().NonLazy();
@@ -281,6 +287,7 @@ class LevelScene {
 
  public:
   testsupport::TempDir dir;
+  std::filesystem::path root;
   platform::tasks::ScopedScheduler scheduler;
   platform::tween::ScopedTweenManager tweens;
   platform::engine::World world;
@@ -299,6 +306,7 @@ class LevelScene {
   platform::sdk::AttributionSdk attribution;
   RecordingAnalytics analyticsService;
   platform::sdk::Haptics haptics;
+  platform::sdk::LocalNotifications notifications;  // the Game scene's notification manager
   platform::sdk::BackendAnalyticsSdk backendAnalytics;
   QuietAdsAdapter ads;
   platform::di::Context project{"Project"};
