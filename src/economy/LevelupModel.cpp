@@ -11,7 +11,7 @@
 
 namespace game::economy {
 
-LevelupModel::LevelupModel(gameplay::IBlockPlacedSource* blockPlacedSource, gameplay::DataController& dataController,
+LevelupModel::LevelupModel(gameplay::IBlockPlacedSource& blockPlacedSource, gameplay::DataController& dataController,
                            config::GameRemoteConfig& remoteConfig, services::GameAnalytics& gameAnalytics)
     : blockPlacedSource_(blockPlacedSource),
       dataController_(dataController),
@@ -23,17 +23,14 @@ LevelupModel::~LevelupModel() { Dispose(); }
 gameplay::EconomyData& LevelupModel::Economy() const { return dataController_.PlayerData().economyData; }
 
 void LevelupModel::Initialize() {
-  if (blockPlacedSource_) {
-    blockPlacedToken_ = blockPlacedSource_->BlockPlaced().Add(
+  if (!blockPlacedToken_)
+    blockPlacedToken_ = blockPlacedSource_.BlockPlaced().Add(
         [this](std::string blockId, gameplay::BlockIndexes indexes) { OnBlockPlaced(std::move(blockId), indexes); });
-  } else {
-    platform::log::Warning("LevelupModel: no level flow to hear placed blocks from; the level-up does not advance");
-  }
   ProgressUpdated.Raise();
 }
 
 void LevelupModel::Dispose() {
-  if (blockPlacedSource_ && blockPlacedToken_) blockPlacedSource_->BlockPlaced().Remove(blockPlacedToken_);
+  if (blockPlacedToken_) blockPlacedSource_.BlockPlaced().Remove(blockPlacedToken_);
   blockPlacedToken_ = {};
 }
 

@@ -18,8 +18,8 @@
 //   - ApplyReward: Reward 0 and the boost flag cleared, BlocksCount 0, LevelupNumber + 1,
 //     LevelupIncreased, then "game_level_up" with the new number. It pays nothing itself.
 //   - Count and number are saved (PlayerData.economyData); Reward is not.
-//   - Initialize raises ProgressUpdated once. Without a block-placed source (the level flow not bound)
-//     nothing counts, which Initialize logs.
+//   - Initialize subscribes to the level flow's BlockPlaced and raises ProgressUpdated once; Dispose
+//     unsubscribes.
 // A Game-scene service, bound last of the economy. Main thread only.
 #include <string>
 
@@ -43,9 +43,9 @@ namespace game::economy {
 
 class LevelupModel : public platform::di::IInitializable, public platform::di::IDisposable {
  public:
-  using Deps = platform::di::Deps<gameplay::IBlockPlacedSource*, gameplay::DataController&, config::GameRemoteConfig&,
+  using Deps = platform::di::Deps<gameplay::IBlockPlacedSource&, gameplay::DataController&, config::GameRemoteConfig&,
                                   services::GameAnalytics&>;
-  LevelupModel(gameplay::IBlockPlacedSource* blockPlacedSource, gameplay::DataController& dataController,
+  LevelupModel(gameplay::IBlockPlacedSource& blockPlacedSource, gameplay::DataController& dataController,
                config::GameRemoteConfig& remoteConfig, services::GameAnalytics& gameAnalytics);
   ~LevelupModel() override;
   LevelupModel(const LevelupModel&) = delete;
@@ -78,7 +78,7 @@ class LevelupModel : public platform::di::IInitializable, public platform::di::I
  private:
   gameplay::EconomyData& Economy() const;
 
-  gameplay::IBlockPlacedSource* blockPlacedSource_;
+  gameplay::IBlockPlacedSource& blockPlacedSource_;
   gameplay::DataController& dataController_;
   config::GameRemoteConfig& remoteConfig_;
   services::GameAnalytics& gameAnalytics_;

@@ -18,8 +18,19 @@
 #include "gameplay/DataController.h"
 #include "gameplay/DetailCreationFabric.h"
 #include "gameplay/IBlockPlacedSource.h"
+#include "gameplay/blockplacing/BlockPlacingSettings.h"
+#include "gameplay/blockplacing/BlockPlacingSettingsModel.h"
+#include "gameplay/blockplacing/HoldButtonListener.h"
+#include "gameplay/camera/CameraController.h"
+#include "gameplay/camera/CameraView.h"
 #include "gameplay/input/MobilePlayerInput.h"
 #include "gameplay/input/PlayerInputSettings.h"
+#include "gameplay/level/BlockPlacingController.h"
+#include "gameplay/level/BlockPlacingView.h"
+#include "gameplay/level/GameController.h"
+#include "gameplay/level/LevelController.h"
+#include "gameplay/view/GameView.h"
+#include "gameplay/view/LightView.h"
 #include "platform/di/Container.h"
 #include "platform/engine/Bindings.h"
 #include "platform/sdk/haptics/Haptics.h"
@@ -55,7 +66,10 @@ void GameSceneInstaller::InstallBindings(di::Container& c) {
       .FromInstance(std::make_unique<services::VibrationSettings>())
       .AsSingle()
       .NonLazy();
-  // CollectMoneyAnimationSettings, ClickEffectAnimationSettings, BlockPlacingSettings, WheelSettings
+  // CollectMoneyAnimationSettings, ClickEffectAnimationSettings
+  c.Bind<gameplay::BlockPlacingSettings>().FromInstance(
+      std::make_unique<gameplay::BlockPlacingSettings>(gameplay::BlockPlacingSettings::Shipped()));
+  // WheelSettings
   c.Bind<economy::TapProgressBarSettings>().FromInstance(std::make_unique<economy::TapProgressBarSettings>());
   c.Bind<gameplay::DetailCreationFabric>()
       .FromMethod([&scene] { return &engine::bind::InScene<gameplay::DetailCreationFabric>(scene); })
@@ -69,19 +83,39 @@ void GameSceneInstaller::InstallBindings(di::Container& c) {
   c.BindInterfacesAndSelfTo<gameplay::MobilePlayerInput>().AsSingle();
 
   // economy, in this order. The level-up progress hears placed blocks from the level flow's
-  // IBlockPlacedSource, which the level flow binds.
+  // IBlockPlacedSource (GameController, bound below).
   c.BindInterfacesAndSelfTo<economy::MinerLevelModel>().AsSingle().NonLazy();
   c.BindInterfacesAndSelfTo<economy::EconomyController>().AsSingle().NonLazy();
   c.BindInterfacesAndSelfTo<economy::Miner>().AsSingle().NonLazy();
   c.BindInterfacesAndSelfTo<economy::MinerBoostModel>().AsSingle().NonLazy();
   c.BindInterfacesAndSelfTo<economy::LevelupModel>().AsSingle().NonLazy();
 
-  // camera: CameraView (from the scene), CameraController
+  // camera
+  c.Bind<gameplay::CameraView>()
+      .FromMethod([&scene] { return &engine::bind::InScene<gameplay::CameraView>(scene); })
+      .AsSingle()
+      .NonLazy();
+  c.BindInterfacesAndSelfTo<gameplay::CameraController>().AsSingle().NonLazy();
 
-  // main controllers: BlockPlacingView (from the scene), BlockPlacingController, LightView (from the
-  // scene), LightController, GameView (every one in the scene); TutorialController, LevelController,
-  // GameController, UaAnalyticsController, InterstitialActivator, BlockPlacingSettingsModel,
-  // HoldButtonListener
+  // main controllers
+  c.Bind<gameplay::BlockPlacingView>()
+      .FromMethod([&scene] { return &engine::bind::InScene<gameplay::BlockPlacingView>(scene); })
+      .AsSingle()
+      .NonLazy();
+  c.BindInterfacesAndSelfTo<gameplay::BlockPlacingController>().AsSingle().NonLazy();
+  c.Bind<gameplay::LightView>()
+      .FromMethod([&scene] { return &engine::bind::InScene<gameplay::LightView>(scene); })
+      .AsSingle()
+      .NonLazy();
+  c.BindInterfacesAndSelfTo<gameplay::LightController>().AsSingle().NonLazy();
+  for (gameplay::GameView* view : engine::bind::AllInScene<gameplay::GameView>(scene))
+    c.Bind<gameplay::GameView>().FromInstance(*view);
+  // TutorialController
+  c.BindInterfacesAndSelfTo<gameplay::LevelController>().AsSingle().NonLazy();
+  c.BindInterfacesAndSelfTo<gameplay::GameController>().AsSingle().NonLazy();
+  // UaAnalyticsController, InterstitialActivator
+  c.BindInterfacesAndSelfTo<gameplay::BlockPlacingSettingsModel>().AsSingle().NonLazy();
+  c.BindInterfacesAndSelfTo<gameplay::HoldButtonListener>().AsSingle().NonLazy();
 
   // audio
   c.Bind<services::AudioManager>()

@@ -10,6 +10,8 @@
 #include "frame/UiSceneController.h"
 #include "frame/UiSceneInstaller.h"
 #include "gameplay/DetailCreationFabric.h"
+#include "gameplay/GameStage.h"
+#include "gameplay/buildbutton/BuildButtonTemplates.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Light.h"
@@ -86,22 +88,10 @@ void BuildTitle(widgets::RectTransform& root) {
 // The Game scene's stage: the main camera looking at the building spot, the sun, the ambient light and
 // the sky gradient behind the model.
 void BuildGameStage() {
-  engine::World& world = engine::World::Current();
-  engine::GameObject& camera = engine::GameObject::Create("Main Camera");
-  camera.GetTransform().SetPosition({14.0f, 13.0f, -14.0f});
-  camera.GetTransform().LookAt(glm::vec3(0.0f, 4.0f, 0.0f));
-  camera.AddComponent<engine::Camera>().farClipPlane = 200.0f;
-
-  engine::GameObject& sun = engine::GameObject::Create("Directional Light");
-  sun.GetTransform().SetEulerAngles({50.0f, -30.0f, 0.0f});
-  sun.AddComponent<engine::Light>().intensity = 1.0f;
-
-  engine::RenderSettings& settings = world.GetRenderSettings();
-  settings.ambientLight = engine::Color(0.45f, 0.47f, 0.52f);
-  auto sky = std::make_shared<engine::Material>(world.GetShaderGlobals().RegisterShader("Skybox"), "Sky");
-  sky->SetColor("_TopColor", engine::Color(0.36f, 0.62f, 0.93f));
-  sky->SetColor("_BottomColor", engine::Color(0.86f, 0.93f, 0.99f));
-  settings.skybox = std::move(sky);
+  // The orbit camera, light and sky, clouds, placing and confetti effects (gameplay/GameStage.h), and
+  // the build-button templates the play screen makes its list from.
+  gameplay::GameStage::Build();
+  gameplay::BuildButtonTemplates::Register();
 }
 
 }  // namespace

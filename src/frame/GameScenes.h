@@ -6,8 +6,9 @@
 //   BuildLoadingScene  "Loading": the title screen over everything (its canvas sorts above the working
 //                      scenes' while they load in behind it) with the segmented loading bar and its
 //                      caption; LoadingSceneInstaller with that bar;
-//   BuildGameScene     "Game": the stage (main camera, sun, ambient light, sky), the detail creation
-//                      fabric, the audio objects, the quit provider; GameSceneInstaller;
+//   BuildGameScene     "Game": the stage (gameplay/GameStage.h: the orbit camera, sun, ambient light,
+//                      sky, clouds, placing and confetti effects; the build-button templates), the
+//                      detail creation fabric, the audio objects, the quit provider; GameSceneInstaller;
 //   BuildUiScene       "Ui": the root "Canvas" (screen space, scaled from the 1080x1920 reference)
 //                      under which the windows go, the UiSceneController; UiSceneInstaller.
 // Objects are made before the installers run, so the "from the scene" bindings find them and the

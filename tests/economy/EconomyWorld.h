@@ -182,7 +182,7 @@ class EconomyLaunch {
     boost = std::make_unique<game::economy::MinerBoostModel>(*data, profile, *analytics, *level);
     economy = std::make_unique<game::economy::EconomyController>(*data, balance, broadcaster, profile, remote,
                                                                  *analytics, *miner, *boost);
-    levelup = std::make_unique<game::economy::LevelupModel>(&placed, *data, remote, *analytics);
+    levelup = std::make_unique<game::economy::LevelupModel>(placed, *data, remote, *analytics);
   }
 
   // The Game scene's Initialize calls, in binding order.

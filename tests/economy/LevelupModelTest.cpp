@@ -107,14 +107,9 @@ TEST(LevelupModel, ALoweredOrZeroRequirementIsReachedAtOnce) {
   }
 }
 
-TEST(LevelupModel, WithoutTheLevelFlowNothingCounts) {
+TEST(LevelupModel, AfterDisposeNothingCounts) {
   EconomyEnv env;
   EconomyLaunch game(env);
-  platform::log::LogCapture log;
-  game::economy::LevelupModel alone(nullptr, *game.data, game.remote, *game.analytics);
-  alone.Initialize();
-  EXPECT_TRUE(log.Contains("no level flow", platform::log::Level::Warning));
-  alone.Dispose();
   game.Start();
   game.Stop();
   game.placed.Place();

@@ -87,15 +87,15 @@ void RenderTest::SetUp() {
   world.Scenes().Register("Render", [](SceneSetup&) {});
   world.Scenes().LoadSceneAsync("Render", LoadSceneMode::Additive);
   runtime.RunFrame();
-  options.width = kWidth;
-  options.height = kHeight;
+  options.width = windowSize.x;
+  options.height = windowSize.y;
   options.vsync = false;
   options.capFrameRate = false;
   options.contentRoot = contentRoot.empty() ? content.Path() : contentRoot;
   std::string error;
   window = DesktopWindow::Open(options, &error);
   ASSERT_TRUE(window) << error;
-  ASSERT_EQ(window->DrawableSize(), glm::ivec2(kWidth, kHeight)) << "the render tests expect no DPI scaling";
+  ASSERT_EQ(window->DrawableSize(), windowSize) << "the render tests expect no DPI scaling";
   BeforeAttach();
   window->Attach(runtime);
 }

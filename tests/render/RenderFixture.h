@@ -66,7 +66,8 @@ class RenderTest : public ::testing::Test {
   // The screen point of a world point.
   glm::ivec2 ScreenOf(glm::vec3 world) const;
 
-  testsupport::TempDir content;       // content folder of the window (textures/, sprites/) ...
+  glm::ivec2 windowSize{kWidth, kHeight};  // a test may set another in its constructor
+  testsupport::TempDir content;            // content folder of the window (textures/, sprites/) ...
   std::filesystem::path contentRoot;  // ... unless this is set
   platform::render::WindowOptions options;
   platform::tasks::ScopedScheduler scheduler;
