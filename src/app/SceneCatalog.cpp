@@ -79,7 +79,7 @@ class ProjectSdksInstaller : public di::Installer {
   void InstallBindings(di::Container& c) override {
     Sdks& sdks = c.Resolve<Sdks>();
     c.Bind<game::frame::ProjectSdks>().FromInstance(std::make_unique<game::frame::ProjectSdks>(
-        game::frame::ProjectSdks{sdks.backend, sdks.analytics, sdks.haptics}));
+        game::frame::ProjectSdks{sdks.backend, sdks.analytics, sdks.haptics, sdks.ads}));
   }
 };
 

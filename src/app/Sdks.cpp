@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include "platform/core/DataFolder.h"
+
 namespace app {
 namespace {
 
@@ -12,9 +14,25 @@ platform::sdk::BackendSdkSettings BackendSettings(const Options& options) {
   return settings;
 }
 
+platform::sdk::AnalyticsSdkSettings AnalyticsSettings() {
+  platform::sdk::AnalyticsSdkSettings settings;
+  settings.backendWaitsForSwitch = true;
+  return settings;
+}
+
+platform::sdk::AdsSdkSettings AdsSettings(const Options& options) {
+  using platform::sdk::AdsSdkSettings;
+  AdsSdkSettings settings = AdsSdkSettings::Load(platform::core::ContentFolder() / AdsSdkSettings::kContentPath);
+  settings.autoClose = options.headless;
+  return settings;
+}
+
 }  // namespace
 
 Sdks::Sdks(const Options& options)
-    : backend(BackendSettings(options)), haptics(platform::sdk::HapticsSettings{.logPulses = !options.headless}) {}
+    : backend(BackendSettings(options)),
+      analytics(AnalyticsSettings()),
+      haptics(platform::sdk::HapticsSettings{.logPulses = !options.headless}),
+      ads(AdsSettings(options)) {}
 
 }  // namespace app

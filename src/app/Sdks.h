@@ -5,11 +5,15 @@
 //   backend    the app-backend SDK: remote configuration served from --remote-config FILE|URL (none:
 //              every fetch fails and the game runs on its defaults); the values it activates are kept
 //              in <data folder>/backend for the next run.
-//   analytics  the SDKs of the five analytics networks, writing <data folder>/analytics/<network>.jsonl.
+//   analytics  the SDKs of the five analytics networks, writing <data folder>/analytics/<network>.jsonl;
+//              the backend's analytics holds its events until the game sets its consent switch.
+//   ads        the ad-mediation SDK, from content/Settings/AdsSdk.json; headless, a shown ad ends by
+//              itself when its time is up (the desktop waits for the player to close it).
 //   haptics    the haptic engine; the desktop writes every pulse to the log.
 // Headless, the backend's readiness check answers without its delay: that delay is real time, and a
 // run of simulated time covers many seconds of play in it.
 #include "app/Options.h"
+#include "platform/sdk/ads/AdsSdk.h"
 #include "platform/sdk/analytics/AnalyticsSdks.h"
 #include "platform/sdk/backend/BackendSdk.h"
 #include "platform/sdk/haptics/Haptics.h"
@@ -24,6 +28,7 @@ struct Sdks {
   platform::sdk::BackendSdk backend;
   platform::sdk::AnalyticsSdks analytics;
   platform::sdk::Haptics haptics;
+  platform::sdk::AdsSdk ads;
 };
 
 }  // namespace app

@@ -7,6 +7,7 @@
 #include "common_modules/rateus/RateUsData.h"
 #include "gameplay/data/PlayerData.h"
 #include "services/analytics/AnalyticsData.h"
+#include "services/analytics/UaAnalyticsData.h"
 
 namespace game::common {
 
@@ -31,6 +32,7 @@ void AddSaveTypes(platform::json::TypeRegistry& types) {
       .Add<ShopPlayerData>("Game.Data.ShopPlayerData, MorvellBuilder")
       .Add<QuestsData>("Game.Quests.QuestsData, MorvellBuilder")
       .Add<AnalyticsData>("Game.Analytics.AnalyticsData, MorvellBuilder")
+      .Add<game::services::UaAnalyticsData>("Game.Analytics.UaAnalyticsData, MorvellBuilder")
       .AddCollection<std::deque<ModelProgressData>>(
           "Std.Collections.List[[Game.Data.ModelProgressData, MorvellBuilder]], Std")
       .AddCollection<std::deque<CurrentLevelBlockProgress>>(

@@ -33,8 +33,13 @@
 #include "gameplay/view/LightView.h"
 #include "platform/di/Container.h"
 #include "platform/engine/Bindings.h"
+#include "platform/sdk/analytics/AttributionSdk.h"
+#include "platform/sdk/analytics/BackendAnalyticsSdk.h"
 #include "platform/sdk/haptics/Haptics.h"
+#include "services/ads/AdsService.h"
+#include "services/ads/InterstitialActivator.h"
 #include "services/analytics/GameAnalytics.h"
+#include "services/analytics/UaAnalyticsController.h"
 #include "services/audio/AudioManager.h"
 #include "services/audio/AudioSetup.h"
 #include "services/haptics/TapticController.h"
@@ -113,7 +118,10 @@ void GameSceneInstaller::InstallBindings(di::Container& c) {
   // TutorialController
   c.BindInterfacesAndSelfTo<gameplay::LevelController>().AsSingle().NonLazy();
   c.BindInterfacesAndSelfTo<gameplay::GameController>().AsSingle().NonLazy();
-  // UaAnalyticsController, InterstitialActivator
+  c.BindInterfacesAndSelfTo<services::UaAnalyticsController>().AsSingle().NonLazy();
+  // The automatic interstitial; the level flow's FirstLevelStart and the windows' WindowHidden are
+  // attached to it by the modules that bring them (InterstitialActivator.h).
+  c.BindInterfacesAndSelfTo<services::InterstitialActivator>().AsSingle().NonLazy();
   c.BindInterfacesAndSelfTo<gameplay::BlockPlacingSettingsModel>().AsSingle().NonLazy();
   c.BindInterfacesAndSelfTo<gameplay::HoldButtonListener>().AsSingle().NonLazy();
 

@@ -12,6 +12,8 @@
 #include "gameplay/DataControllerInstaller.h"
 #include "platform/core/DataFolder.h"
 #include "platform/di/Container.h"
+#include "services/ads/AdsInstaller.h"
+#include "services/ads/MediationKeys.h"
 #include "services/analytics/AnalyticsInstaller.h"
 #include "services/analytics/AnalyticsKeys.h"
 #include "services/backend/IntegrationInstaller.h"
@@ -45,6 +47,16 @@ class Analytics : public di::Installer {
   }
 };
 
+// The advertisements, on the run's ad SDK and the build's mediation keys.
+class Ads : public di::Installer {
+ public:
+  void InstallBindings(di::Container& c) override {
+    using services::MediationKeys;
+    const MediationKeys keys = MediationKeys::Load(platform::core::ContentFolder() / MediationKeys::kContentPath);
+    services::AdsInstaller(c.Resolve<ProjectSdks>().ads, keys).InstallBindings(c);
+  }
+};
+
 }  // namespace
 
 std::vector<InstallerMaker> ProjectInstallers() {
@@ -55,7 +67,7 @@ std::vector<InstallerMaker> ProjectInstallers() {
       Plain<config::RemoteConfigInstaller>(),
       Plain<GeolocationInstaller>(),
       Plain<services::AppVersionComparerInstaller>(),
-      // AdsInstaller
+      Plain<Ads>(),
       Plain<ProjectMonoInstaller>(),
       Plain<gameplay::DataControllerInstaller>(),
       Plain<Analytics>(),

@@ -14,8 +14,8 @@
 //   11. SdkBridgesInstaller          the haptics SDK and the SDKs' callback objects
 //   12. VibrationInstaller           the common library's haptics switch
 //   13. SettingsInstaller            the designer's settings assets
-// Row 7 is attached with the advertisement module. The installers that take an SDK find the
-// run's SDKs in a ProjectSdks bound ahead of them (ProjectSdks.h).
+// The installers that take an SDK find the run's SDKs in a ProjectSdks bound ahead of them
+// (ProjectSdks.h).
 #include <functional>
 #include <memory>
 #include <vector>

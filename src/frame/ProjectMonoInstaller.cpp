@@ -3,7 +3,6 @@
 #include "common/DataContainer.h"
 #include "foundation/Signals.h"
 #include "frame/AppController.h"
-#include "frame/InterimGdprChecker.h"
 #include "frame/MonoEventsBroadcaster.h"
 #include "frame/QualityController.h"
 #include "frame/SceneLoader.h"
@@ -14,6 +13,7 @@
 #include "platform/engine/Template.h"
 #include "services/analytics/GameAnalytics.h"
 #include "services/analytics/IAnalytics.h"
+#include "services/consent/ConsentInstaller.h"
 
 namespace game::frame {
 
@@ -21,8 +21,9 @@ namespace di = platform::di;
 namespace engine = platform::engine;
 
 void ProjectMonoInstaller::InstallBindings(di::Container& c) {
-  // consent: GdprRoot (from its template)
-  c.Bind<services::IGdprChecker>().To<InterimGdprChecker>().AsSingle().NonLazy();
+  // consent: GdprRoot (from its template) and IGdprChecker -> GdprChecker, with their settings and
+  // the region lookup's client
+  services::ConsentInstaller().InstallBindings(c);
 
   // scenes
   c.Bind<SceneLoader>().AsSingle();

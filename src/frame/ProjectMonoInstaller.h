@@ -1,7 +1,9 @@
 #pragma once
 // The project context's own objects, in this order (the steps name what each row is for; rows of
 // services that are not there yet are left as comments where they go):
-//   consent         GdprRoot; IGdprChecker (for now InterimGdprChecker; single; created at start)
+//   consent         GdprRoot (from its template; single; created at start) and IGdprChecker ->
+//                   GdprChecker (single; created at start), with the consent settings and the region
+//                   lookup's HTTP client (services::ConsentInstaller)
 //   scenes          SceneLoader (single)
 //   resources       SpriteAtlasesContainer (the settings asset "SpriteAtlasesContainer"; single)
 //   app shell       MonoEventsBroadcaster (a copy of the template "MonoEventsBroadcaster"; single;

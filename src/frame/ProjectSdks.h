@@ -4,6 +4,7 @@
 // these (an instance it owns) ahead of the project installers, which take their SDK from it while
 // they install.
 namespace platform::sdk {
+class AdsSdk;
 class AnalyticsSdks;
 class BackendSdk;
 class Haptics;
@@ -15,6 +16,7 @@ struct ProjectSdks {
   platform::sdk::BackendSdk& backend;
   platform::sdk::AnalyticsSdks& analytics;
   platform::sdk::Haptics& haptics;
+  platform::sdk::AdsSdk& ads;
 };
 
 }  // namespace game::frame

@@ -9,6 +9,7 @@
 #include "common_modules/rateus/RateUsData.h"
 #include "gameplay/data/PlayerData.h"
 #include "services/analytics/AnalyticsData.h"
+#include "services/analytics/UaAnalyticsData.h"
 
 using namespace game::gameplay;
 using namespace game::common;
@@ -37,6 +38,7 @@ TEST(SaveTypes, NamesNeverChange) {
       {typeid(ShopPlayerData), "Game.Data.ShopPlayerData, MorvellBuilder"},
       {typeid(QuestsData), "Game.Quests.QuestsData, MorvellBuilder"},
       {typeid(game::services::AnalyticsData), "Game.Analytics.AnalyticsData, MorvellBuilder"},
+      {typeid(game::services::UaAnalyticsData), "Game.Analytics.UaAnalyticsData, MorvellBuilder"},
       {typeid(std::deque<ModelProgressData>),
        "Std.Collections.List[[Game.Data.ModelProgressData, MorvellBuilder]], Std"},
       {typeid(std::deque<CurrentLevelBlockProgress>),

@@ -17,6 +17,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "services/audio/SoundSourceContainer.h"
+#include "support/ConsentSeed.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -90,6 +91,7 @@ class BootTest : public ::testing::Test {
     options.dataDir = (dir.Path() / "data").string();
     options.seconds = 3.0;
     EveryBinding::notes = &notes;
+    testsupport::SeedConfirmedConsent(options.dataDir);  // else the loading waits at the consent dialog
   }
   ~BootTest() override { EveryBinding::notes = nullptr; }
 

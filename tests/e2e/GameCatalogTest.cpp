@@ -32,6 +32,7 @@
 #include "services/audio/AudioPlaybackLog.h"
 #include "services/backend/BackendService.h"
 #include "services/haptics/TapticController.h"
+#include "support/ConsentSeed.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -251,9 +252,12 @@ class GameCatalogTest : public ::testing::Test {
   }
 
   fs::path Data() const { return dir.Path() / "data"; }
+  bool seedConsent = true;
 
-  // One run of the game with the probes; the run must end normally.
+  // One run of the game with the probes; the run must end normally. Unless a test says not, the player
+  // confirmed the consent dialog on an earlier launch.
   Notes Run(GameSceneNotes* gameScene = nullptr, EconomyNotes* economy = nullptr) {
+    if (seedConsent) testsupport::SeedConfirmedConsent(Data());
     Notes notes;
     app::SceneCatalog catalog = app::GameCatalog();
     catalog.AddProjectInstaller([&notes] { return std::make_unique<ProbeInstaller>(notes); });
@@ -306,26 +310,43 @@ TEST_F(GameCatalogTest, ARunLeavesTheSavesAndTheAnalyticsEventsAndReportsTheInst
   EXPECT_EQ(EventNames(Data() / "analytics" / "product.jsonl"), std::vector<std::string>{"game_loading_screen"});
 }
 
-TEST_F(GameCatalogTest, AnalyticsFollowsThePlayersStoredChoice) {
+// The consent the launch starts with reaches the ads and analytics before the game loads; without a
+// confirmed one the first-run dialog waits (the region lookup has no endpoint in this build, so the
+// default answer asks for it) and nothing is shared.
+TEST_F(GameCatalogTest, TheStoredConsentReachesTheServicesOrTheDialogWaits) {
   struct Case {
     std::string preferences;
-    bool shared;
+    bool ads;
+    bool analytics;
+    bool waits;
   };
   const Case cases[] = {
-      {"{}", true},
-      {R"({"DialogShown": 0, "ShareAnalyticsAndSupportData": 0})", true},
-      {R"({"DialogShown": 1, "ShareAnalyticsAndSupportData": 1})", true},
-      {R"({"DialogShown": 1, "ShareAnalyticsAndSupportData": 0})", false},
-      {R"({"DialogShown": 1})", false},
+      {R"({"FirstRun": 1, "DialogShown": 1, "AcceptPrivacyPolicy": 1, "ShareAdvertisementData": 1,
+           "ShareAnalyticsAndSupportData": 1})",
+       true, true, false},
+      {R"({"FirstRun": 1, "DialogShown": 1, "AcceptPrivacyPolicy": 1, "ShareAdvertisementData": 0,
+           "ShareAnalyticsAndSupportData": 1})",
+       false, true, false},
+      {R"({"FirstRun": 1, "DialogShown": 1, "AcceptPrivacyPolicy": 1, "ShareAdvertisementData": 1,
+           "ShareAnalyticsAndSupportData": 0})",
+       true, false, false},
+      {"{}", false, false, true},
+      {R"({"FirstRun": 1, "DialogShown": 1})", false, false, true},
   };
+  seedConsent = false;
   for (const Case& c : cases) {
     fs::remove_all(Data());
     fs::create_directories(Data());
     std::ofstream(Data() / "preferences.json") << c.preferences;
-    Run();
+    log.Clear();
+    GameSceneNotes game;
+    Run(&game);
     const std::vector<std::string> product = EventNames(Data() / "analytics" / "product.jsonl");
-    EXPECT_EQ(Has(product, "game_loading_screen"), c.shared) << c.preferences;
-    EXPECT_EQ(Has(product, "bi_install"), c.shared) << c.preferences;
+    EXPECT_EQ(Has(product, "game_loading_screen"), c.analytics) << c.preferences;
+    EXPECT_EQ(Has(product, "bi_install"), c.analytics) << c.preferences;
+    EXPECT_EQ(log.Contains("ADS CONSENT: True"), c.ads) << c.preferences;
+    EXPECT_EQ(log.Contains("ADS CONSENT: False"), !c.ads && !c.waits) << c.preferences;
+    EXPECT_EQ(game.started, !c.waits) << c.preferences << ": the game loads after the consent";
   }
 }
 

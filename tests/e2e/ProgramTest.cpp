@@ -23,6 +23,7 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
+#include "support/ConsentSeed.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -158,7 +159,12 @@ class ProgramTest : public ::testing::Test {
     options.script = file.string();
   }
 
-  app::RunResult Run() { return app::RunProgram(options, catalog); }
+  // Runs the game; a run that starts has a confirmed consent in its data folder unless a test says not.
+  app::RunResult Run() {
+    if (seedConsent) testsupport::SeedConfirmedConsent(options.dataDir);
+    return app::RunProgram(options, catalog);
+  }
+  bool seedConsent = true;
 
   // Position of the first log entry equal to `entry` (log.size() when missing).
   std::size_t At(const std::string& entry) const {
@@ -327,6 +333,7 @@ TEST_F(ProgramTest, BadInputIsRefusedBeforeAnythingStarts) {
       {"not json", "", "not valid JSON"},
       {"", "Nope", "unknown scene 'Nope' (known: Eyes"},
   };
+  seedConsent = false;
   for (const Case& c : cases) {
     options.script.clear();
     if (!c.script.empty()) WriteScript(c.script);

@@ -9,6 +9,9 @@
 cmake_minimum_required(VERSION 3.16)
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
+# The player confirmed the consent dialog on an earlier launch (else the game waits at it).
+file(WRITE "${WORK}/data/preferences.json"
+  "{\"AcceptPrivacyPolicy\": 1, \"DialogShown\": 1, \"FirstRun\": 1, \"ShareAdvertisementData\": 1, \"ShareAnalyticsAndSupportData\": 1}\n")
 set(data "${WORK}/data")
 set(served "${WORK}/remote.json")
 file(WRITE "${served}" "{\"offline_max_seconds\": 123}\n")

@@ -6,6 +6,9 @@
 # the last line on stderr (after the log) is the program's one-line error, naming EXPECT_ERROR.
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
+# The player confirmed the consent dialog on an earlier launch (else the game waits at it).
+file(WRITE "${WORK}/data/preferences.json"
+  "{\"AcceptPrivacyPolicy\": 1, \"DialogShown\": 1, \"FirstRun\": 1, \"ShareAdvertisementData\": 1, \"ShareAnalyticsAndSupportData\": 1}\n")
 set(scene_args)
 if(SCENE)
   set(scene_args --scene "${SCENE}")

@@ -17,11 +17,13 @@
 #include "platform/engine/Runtime.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/World.h"
+#include "platform/sdk/ads/AdsSdk.h"
 #include "platform/sdk/analytics/AnalyticsSdks.h"
 #include "platform/sdk/backend/BackendSdk.h"
 #include "platform/sdk/haptics/Haptics.h"
 #include "platform/tasks/Scheduler.h"
 #include "platform/tween/TweenManager.h"
+#include "support/ConsentSeed.h"
 #include "support/TestEnvironment.h"
 
 namespace frametest {
@@ -45,10 +47,12 @@ inline platform::sdk::BackendSdkSettings NeverReady() {
 }
 
 // The data folder and preferences come first: the SDKs and the project read them when they are made.
+// The player confirmed the consent dialog on an earlier launch, so the loading does not wait at it.
 struct DataFolder {
   testsupport::TempDir dir;
   DataFolder() {
     platform::core::SetDataFolder(dir.Path());
+    testsupport::SeedConfirmedConsent(dir.Path());
     platform::core::SetPreferences(std::make_unique<platform::core::Preferences>(dir.Path() / "preferences.json"));
   }
   ~DataFolder() { platform::core::SetDataFolder({}); }
@@ -65,7 +69,7 @@ class FrameWorld {
   void Add(std::unique_ptr<platform::di::Installer> installer) { extra_.push_back(std::move(installer)); }
 
   void Start() {
-    project.AddInstaller(std::make_unique<SdksInstaller>(game::frame::ProjectSdks{backend, analytics, haptics}));
+    project.AddInstaller(std::make_unique<SdksInstaller>(game::frame::ProjectSdks{backend, analytics, haptics, ads}));
     for (auto& make : game::frame::ProjectInstallers()) project.AddInstaller(make());
     for (auto& installer : extra_) project.AddInstaller(std::move(installer));
     world.Scenes().StartProjectContext(project);
@@ -87,6 +91,7 @@ class FrameWorld {
   platform::sdk::BackendSdk backend{NeverReady()};
   platform::sdk::AnalyticsSdks analytics{platform::sdk::AnalyticsSdkSettings{{}, false, {}}};
   platform::sdk::Haptics haptics;
+  platform::sdk::AdsSdk ads;
   platform::di::Context project{"Project"};
 
  private:

@@ -12,23 +12,11 @@
 
 #include "foundation/JsonIntArray.h"
 #include "platform/json/Readers.h"
+#include "services/consent/GdprResponse.h"
 
 namespace {
 
 using platform::json::Members;
-
-struct GdprResponse {
-  std::optional<std::string> dialogType;
-  int minAge = 0;
-  std::string country;
-  bool offline = false;
-  static void Describe(Members<GdprResponse>& m) {
-    m.Field("dialogType", &GdprResponse::dialogType)
-        .Field("minAge", &GdprResponse::minAge)
-        .Field("country", &GdprResponse::country)
-        .Field("offline", &GdprResponse::offline);
-  }
-};
 
 struct Entry {
   std::string BalanceId;
@@ -56,7 +44,7 @@ struct RemoteDocument {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  GdprResponse gdpr;
+  game::services::GdprResponse gdpr;
   (void)platform::json::ReadExact(text, gdpr);
   game::foundation::JsonIntArray rewards;
   (void)platform::json::ReadExact(text, rewards);

@@ -297,6 +297,30 @@ TEST_F(AnalyticsSdkTest, BackendLinesStayWholeWhenThreadsLogAtOnce) {
   EXPECT_EQ(seen.size(), lines.size());
 }
 
+TEST(BackendAnalyticsSdk, AWaitingSdkHoldsEventsUntilItsSwitchIsFirstSet) {
+  using platform::sdk::BackendAnalyticsSdk;
+  struct Case {
+    const char* name;
+    bool firstSwitch;
+    std::vector<std::string> sent;
+  };
+  const Case cases[] = {{"switched on", true, {"a", "b", "c"}}, {"switched off", false, {}}};
+  for (const auto& c : cases) {
+    BackendAnalyticsSdk sdk({}, /*waitForCollectionSwitch=*/true);
+    sdk.LogEvent("a");
+    sdk.LogEvent("b", {{"n", std::int64_t{2}}});
+    EXPECT_TRUE(sdk.Recorder().Sent().empty()) << c.name;
+    EXPECT_EQ(sdk.HeldCount(), 2u) << c.name;
+    sdk.SetAnalyticsCollectionEnabled(c.firstSwitch);
+    sdk.LogEvent("c");
+    EXPECT_EQ(sdk.Recorder().SentNames(), c.sent) << c.name << ": held in order, then as the switch says";
+    EXPECT_EQ(sdk.HeldCount(), 0u) << c.name;
+  }
+  BackendAnalyticsSdk plain;
+  plain.LogEvent("a");
+  EXPECT_EQ(plain.Recorder().SentNames(), std::vector<std::string>{"a"}) << "without waiting, on as it ships";
+}
+
 TEST(AnalyticsSdks, FilesGoToTheDataFolderUnlessToldOtherwise) {
   testsupport::TempDir dir;
   platform::core::SetDataFolder(dir.Path());

@@ -83,6 +83,7 @@ struct LaunchOptions {
   platform::sdk::InstallReferrerSettings referrer{};
   platform::sdk::SocialSdkSettings social{true, 0};
   game::services::AnalyticsKeys keys{"ios-key", "android-key", "DeveloperKey0000000000", "metrics-key"};
+  bool backendWaitsForSwitch = false;  // the program's backend analytics (AnalyticsSdks.h)
   // False: the test's own installers register the player record (the app shell does in the game).
   bool registerPlayerData = true;
   // Installers of the test, attached after the analytics ones.
@@ -119,7 +120,9 @@ class Launch {
       : env_(env),
         preferences(env.dir.Path() / "preferences.json"),
         backendSdk(options.backend),
-        sdks(platform::sdk::AnalyticsSdkSettings{env.AnalyticsFolder(), true, options.social}, &preferences) {
+        sdks(platform::sdk::AnalyticsSdkSettings{env.AnalyticsFolder(), true, options.social,
+                                                 options.backendWaitsForSwitch},
+             &preferences) {
     platform::sdk::SetInstallReferrer(std::make_unique<platform::sdk::InstallReferrer>(options.referrer));
     auto catalogue = game::gameplay::LocationData::FromJson(kCatalogue);
     EXPECT_TRUE(catalogue);

@@ -26,6 +26,6 @@ AnalyticsSdks::AnalyticsSdks(const AnalyticsSdkSettings& settings, core::Prefere
       metrics(FileIn(folder_, "metrics")),
       attribution(preferences ? *preferences : core::GetPreferences(), FileIn(folder_, "attribution")),
       social(FileIn(folder_, "social"), settings.social),
-      backend(FileIn(folder_, "backend")) {}
+      backend(FileIn(folder_, "backend"), settings.backendWaitsForSwitch) {}
 
 }  // namespace platform::sdk

@@ -4,7 +4,9 @@
 // Each SDK writes what it sends to its own JSON-lines file in the folder (SdkRecorder.h):
 //   product.jsonl, metrics.jsonl, attribution.jsonl, social.jsonl, backend.jsonl
 // settings.folder empty: <data folder>/analytics, resolved when the bundle is made (set the data folder
-// first). settings.writeFiles false keeps everything in memory (tests). The attribution SDK keeps its
+// first). settings.writeFiles false keeps everything in memory (tests). settings.backendWaitsForSwitch
+// makes the backend's analytics hold its events until the game first sets its collection switch
+// (BackendAnalyticsSdk.h); the program's bundle does. The attribution SDK keeps its
 // device id in the given preferences (the process store when none is given).
 // The program makes one bundle and keeps it for the whole process; the analytics installer binds its
 // members.
@@ -26,6 +28,7 @@ struct AnalyticsSdkSettings {
   std::filesystem::path folder;
   bool writeFiles = true;
   SocialSdkSettings social;
+  bool backendWaitsForSwitch = false;
 };
 
 class AnalyticsSdks {
