@@ -41,6 +41,7 @@
 #include "platform/engine/Runtime.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/World.h"
+#include "platform/sdk/ads/AdsSdk.h"
 #include "platform/sdk/analytics/AnalyticsSdks.h"
 #include "platform/sdk/backend/BackendSdk.h"
 #include "platform/sdk/haptics/Haptics.h"
@@ -102,7 +103,7 @@ struct GameRig {
     platform::sdk::AnalyticsSdkSettings quiet;
     quiet.writeFiles = false;
     analytics = std::make_unique<platform::sdk::AnalyticsSdks>(quiet, &core::GetPreferences());
-    project.AddInstaller(std::make_unique<SdksInstaller>(game::frame::ProjectSdks{*backend, *analytics, haptics}));
+    project.AddInstaller(std::make_unique<SdksInstaller>(game::frame::ProjectSdks{*backend, *analytics, haptics, ads}));
     for (auto& make : game::frame::ProjectInstallers()) project.AddInstaller(make());
     world.Scenes().Register("Game", game::frame::BuildGameScene);
     world.Scenes().StartProjectContext(project);
@@ -150,6 +151,7 @@ struct GameRig {
   std::unique_ptr<platform::sdk::BackendSdk> backend;
   std::unique_ptr<platform::sdk::AnalyticsSdks> analytics;
   platform::sdk::Haptics haptics;
+  platform::sdk::AdsSdk ads;
   platform::di::Context project{"Project"};
   std::string model = LargestModel();
   bool started = false;
