@@ -25,6 +25,7 @@
 #include "platform/di/Container.h"
 #include "platform/engine/ParticleSystem.h"
 #include "platform/engine/SceneManager.h"
+#include "support/ConsentSeed.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -154,6 +155,7 @@ TEST(LevelFlowGame, TheFirstFloorIsBuiltThroughTheSignalAndOpensTheNextFloor) {
   options.headless = true;
   options.dataDir = (dir.Path() / "data").string();
   options.seconds = 40.0;
+  testsupport::SeedConfirmedConsent(options.dataDir);  // else the loading waits at the consent dialog
   FlowNotes notes;
   app::SceneCatalog catalog = app::GameCatalog();
   catalog.AddToScene(app::SceneCatalog::kGame, [&notes](platform::engine::SceneSetup& s) {

@@ -60,10 +60,13 @@
 #include "platform/engine/World.h"
 #include "platform/json/Readers.h"
 #include "platform/sdk/analytics/AttributionSdk.h"
+#include "platform/sdk/analytics/BackendAnalyticsSdk.h"
 #include "platform/sdk/haptics/Haptics.h"
 #include "platform/tasks/Scheduler.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/widgets/EventSystem.h"
+#include "services/ads/AdsService.h"
+#include "services/ads/IAdsAdapter.h"
 #include "services/analytics/GameAnalytics.h"
 #include "services/audio/AudioPlaybackLog.h"
 #include "services/audio/AudioSetup.h"
@@ -76,6 +79,22 @@ namespace leveltest {
 using economytest::RecordingAnalytics;
 using economytest::RemoteValues;
 using modeltest::BlockSpec;
+
+// An ad network with nothing to show (the Game scene's advertisement services take one).
+class NoAdsAdapter : public game::services::IAdsAdapter {
+ public:
+  void Initialize() override {}
+  void ShareData(bool) override {}
+  bool IsInterstitialReady() const override { return false; }
+  bool IsRewardedAvailable() const override { return false; }
+  void ShowInterstitial() override {}
+  void ShowRewarded() override {}
+  void LoadInterstitial() override {}
+  void HideBanner() override {}
+  void DestroyBanner() override {}
+  void ShowBanner() override {}
+  void LoadBanner(game::services::BannerSize, int) override {}
+};
 
 struct ModelSpec {
   std::string id;
@@ -238,7 +257,10 @@ class LevelScene {
       c.BindInterfacesAndSelfTo<game::economy::BalanceProvider>().AsSingle().NonLazy();
       c.Bind<game::services::IAnalyticsService>().FromInstance(s_.analyticsService);
       c.Bind<platform::sdk::AttributionSdk>().FromInstance(s_.attribution);
+      c.Bind<platform::sdk::BackendAnalyticsSdk>().FromInstance(s_.backendAnalytics);
       c.Bind<game::services::GameAnalytics>().AsSingle();
+      c.Bind<game::services::IAdsAdapter>().FromInstance(s_.ads);
+      c.BindInterfacesAndSelfTo<game::services::AdsService>().AsSingle().NonLazy();
       c.Bind<platform::sdk::Haptics>().FromInstance(s_.haptics);
       game::frame::MonoEventsBroadcaster::RegisterTemplate();
       c.Bind<game::frame::MonoEventsBroadcaster>()
@@ -275,6 +297,8 @@ class LevelScene {
   std::shared_ptr<game::gameplay::LocationData> location;
   platform::core::Preferences preferences;
   platform::sdk::AttributionSdk attribution;
+  platform::sdk::BackendAnalyticsSdk backendAnalytics;
+  NoAdsAdapter ads;
   RecordingAnalytics analyticsService;
   platform::sdk::Haptics haptics;
   platform::di::Context project{"Project"};
