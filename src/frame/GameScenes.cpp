@@ -12,6 +12,7 @@
 #include "gameplay/DetailCreationFabric.h"
 #include "gameplay/GameStage.h"
 #include "gameplay/buildbutton/BuildButtonTemplates.h"
+#include "gameplay/location/LocationTemplates.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Light.h"
@@ -145,6 +146,9 @@ void BuildGameScene(engine::SceneSetup& s) {
 void BuildUiScene(engine::SceneSetup& s) {
   widgets::RectTransform& root = RootCanvas("Canvas", 0);
   root.GetGameObject().AddComponent<UiSceneController>();
+  // The location screen (shown by its controller on the first start or when no model is current).
+  gameplay::LocationTemplates::Register();
+  gameplay::LocationTemplates::Instantiate(root.GetTransform());
   s.context.AddInstaller(std::make_unique<UiSceneInstaller>(s.scene));
 }
 

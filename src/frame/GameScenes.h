@@ -10,7 +10,8 @@
 //                      sky, clouds, placing and confetti effects; the build-button templates), the
 //                      detail creation fabric, the audio objects, the quit provider; GameSceneInstaller;
 //   BuildUiScene       "Ui": the root "Canvas" (screen space, scaled from the 1080x1920 reference)
-//                      under which the windows go, the UiSceneController; UiSceneInstaller.
+//                      under which the windows go, the UiSceneController, the location screen
+//                      (gameplay/location/LocationTemplates.h); UiSceneInstaller.
 // Objects are made before the installers run, so the "from the scene" bindings find them and the
 // scene's context injects them before they wake.
 //

@@ -13,8 +13,8 @@
 namespace {
 
 using game::gameplay::BlockPlacingController;
-using platform::engine::GameObject;
 using modeltest::BlockSpec;
+using platform::engine::GameObject;
 
 int Effects(game::gameplay::BlockPlacingView& view) {
   int n = 0;

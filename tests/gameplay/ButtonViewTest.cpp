@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "economy/EconomyController.h"
+#include "economy/balance/BalanceProvider.h"
 #include "foundation/FPSProvider.h"
 #include "gameplay/LevelScene.h"
 #include "gameplay/blockplacing/BlockPlacingSettings.h"
@@ -20,7 +21,6 @@
 #include "gameplay/buildbutton/HelpBoxView.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/ParticleSystem.h"
-#include "economy/balance/BalanceProvider.h"
 #include "platform/widgets/Automation.h"
 #include "platform/widgets/Widgets.h"
 #include "services/audio/AudioManager.h"
@@ -51,11 +51,12 @@ class PlayScreenStandIn {
     content = &widgets::CreateUiObject("Content", &list);
     content->SetSizeDelta({1000.0f, 2000.0f});
     scroll->SetContent(content);
-    view = &platform::engine::GetTemplates().Find(game::gameplay::BuildButtonTemplates::kBuildButton).Instantiate<ButtonView>(
-        content);
+    view = &platform::engine::GetTemplates()
+                .Find(game::gameplay::BuildButtonTemplates::kBuildButton)
+                .Instantiate<ButtonView>(content);
     view->SetupSettings(s.Get<game::gameplay::BlockPlacingSettingsModel>(),
-                        fps ? *fps : s.Get<game::foundation::FPSProvider>(),
-                        s.Get<game::services::AudioManager>(), s.Bus());
+                        fps ? *fps : s.Get<game::foundation::FPSProvider>(), s.Get<game::services::AudioManager>(),
+                        s.Bus());
     view->SetLabelAndId(id);
     view->ClickButton.Add([this](std::string id) {
       requests.push_back(platform::core::GetClock().FrameCount());
@@ -349,7 +350,8 @@ TEST(ButtonView, ShowsCountsCostsAndItsLockedAndFinishedLooks) {
   view.SetRequiredDataState(true);
   EXPECT_EQ(view.requiredCountLabel->GetText(), "5");
   std::vector<std::pair<std::string, int>> blocked;
-  view.ClickBlockedButton.Add([&](platform::engine::Sprite sprite, int count) { blocked.emplace_back(sprite.name, count); });
+  view.ClickBlockedButton.Add(
+      [&](platform::engine::Sprite sprite, int count) { blocked.emplace_back(sprite.name, count); });
   widgets::Automation ui(b.s.runtime);
   const auto tap = ui.Tap(view.button->GetGameObject());
   EXPECT_EQ(blocked, (std::vector<std::pair<std::string, int>>{{"models/B", 5}})) << tap.hitPath;
@@ -379,7 +381,8 @@ TEST(HelpBoxView, ShowsOnceAtATime) {
   ButtonScene b;
   auto& canvas = widgets::CreateUiObject("Canvas", nullptr);
   canvas.GetGameObject().AddComponent<widgets::Canvas>();
-  auto& box = platform::engine::GetTemplates().Find(game::gameplay::BuildButtonTemplates::kHelpBox)
+  auto& box = platform::engine::GetTemplates()
+                  .Find(game::gameplay::BuildButtonTemplates::kHelpBox)
                   .Instantiate<game::gameplay::HelpBoxView>(&canvas);
   EXPECT_EQ(box.canvasGroup->Alpha(), 0.0f);
   EXPECT_FALSE(box.canvasGroup->BlocksRaycasts());

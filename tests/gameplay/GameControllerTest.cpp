@@ -66,7 +66,8 @@ TEST(GameController, ACompletingPurchaseRunsTheRoadInOrderAndFinishesTheModel) {
   EXPECT_LT(s.Coins(), coinsBefore) << "paid";
   EXPECT_GT(s.Player().economyData.totalIdleIncome, incomeBefore) << "the income was recomputed";
   EXPECT_EQ(s.Data().CurrentModelProgress().state, ModelState::Finished);
-  EXPECT_DOUBLE_EQ(s.Get<game::economy::MinerLevelModel>().RequiredIdleProfit(), threshold * 1.5) << "the miner was told";
+  EXPECT_DOUBLE_EQ(s.Get<game::economy::MinerLevelModel>().RequiredIdleProfit(), threshold * 1.5)
+      << "the miner was told";
   auto& view = s.Get<game::gameplay::GameView>();
   EXPECT_TRUE(view.confetti->IsPlaying());
   EXPECT_TRUE(view.uiConfetti->IsPlaying());
@@ -103,7 +104,8 @@ TEST(GameController, StartsReportTheFirstStartOnceAndDoNotFinishAFinishedModelAg
   double firstAt = -1;
   game.FirstLevelStart.Add([&] { firstAt = platform::core::GetClock().TimeSinceStart(); });
   s.RunUntilDone(task);
-  EXPECT_EQ(events, (Events{"StartLoading", "UpdateLevelProgress 0.000000", "FinishLoading", "FirstLevelStart level 1"}));
+  EXPECT_EQ(events,
+            (Events{"StartLoading", "UpdateLevelProgress 0.000000", "FinishLoading", "FirstLevelStart level 1"}));
   EXPECT_NEAR(firstAt - finishedAt, 0.1, 1.0 / 60.0 + 1e-6);
   EXPECT_EQ(s.analyticsService.Named("game_start_level").size(), 1u);
   EXPECT_EQ(*s.Player().lastLevelId, "M");
@@ -227,11 +229,13 @@ TEST(GameController, UpgradeReportsComeOnTheThirtiethAndTheLastDetail) {
   s.Buy("B", 31);
   auto reports = s.analyticsService.Named("game_upgrade_item");
   ASSERT_EQ(reports.size(), 1u) << "the 31st reports nothing";
-  EXPECT_EQ(reports[0].params, (platform::core::ParamMap{{"coins_minus", at30}, {"upgrade_level", 30}, {"upgrade_name", "B"}}));
+  EXPECT_EQ(reports[0].params,
+            (platform::core::ParamMap{{"coins_minus", at30}, {"upgrade_level", 30}, {"upgrade_name", "B"}}));
   s.Buy("B", 16);
   reports = s.analyticsService.Named("game_upgrade_item");
   ASSERT_EQ(reports.size(), 2u);
-  EXPECT_EQ(reports[1].params, (platform::core::ParamMap{{"coins_minus", at47}, {"upgrade_level", 47}, {"upgrade_name", "B"}}));
+  EXPECT_EQ(reports[1].params,
+            (platform::core::ParamMap{{"coins_minus", at47}, {"upgrade_level", 47}, {"upgrade_name", "B"}}));
 }
 
 // "game_fps_track": a mark each time the build fraction has grown by 10 points, one mark a purchase,

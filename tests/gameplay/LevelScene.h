@@ -12,6 +12,7 @@
 //   s.SetCoins(1e9);
 //   s.Buy("A", 3);         // three OnButtonViewClickSignal
 //   s.Run(5.0);            // frames of 1/60 s
+//   s.OpenUi();            // the Ui scene as the game builds it (its location screen starts)
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -34,7 +35,9 @@
 #include "economy/balance/BalanceProvider.h"
 #include "foundation/Signals.h"
 #include "frame/GameScenes.h"
+#include "frame/GeolocationManager.h"
 #include "frame/MonoEventsBroadcaster.h"
+#include "frame/SupportSettings.h"
 #include "gameplay/DataController.h"
 #include "gameplay/DetailCreationFabric.h"
 #include "gameplay/DetailView.h"
@@ -113,8 +116,8 @@ class LevelScene {
     world.GetInput().SetScreenSize(1080, 1920);
     world.GetAudio().SetBackend(&sound);
     auto clip = [&](const char* name, float seconds) {
-      world.GetResources().Add<platform::engine::AudioClip>(name,
-                                                            std::make_shared<platform::engine::AudioClip>(name, seconds));
+      world.GetResources().Add<platform::engine::AudioClip>(
+          name, std::make_shared<platform::engine::AudioClip>(name, seconds));
     };
     namespace SoundIds = game::services::SoundIds;
     for (const char* name : SoundIds::Confetti) clip(name, 1.5f);
@@ -129,7 +132,8 @@ class LevelScene {
     std::string floors;
     int lastFloor = -1;
     for (const ModelSpec& m : models_) {
-      EXPECT_TRUE(platform::core::WriteTextFile(content / "models" / (m.id + ".json"), modeltest::ModelJson(m.id, m.blocks)));
+      EXPECT_TRUE(
+          platform::core::WriteTextFile(content / "models" / (m.id + ".json"), modeltest::ModelJson(m.id, m.blocks)));
       auto& level = table.Add(game::economy::LevelBalance(m.id));
       for (const BlockSpec& b : m.blocks) level.Add(testsupport::Block(b.id, 10, 1, 1));
       if (m.floor != lastFloor) {
@@ -149,10 +153,9 @@ class LevelScene {
         .RegisterSaveable(std::make_unique<game::gameplay::PlayerData>());
     const auto text = platform::core::ReadTextFile(testsupport::ContentDir() / "Common/GameRemoteSO.json");
     EXPECT_TRUE(text && platform::json::ReadExact(*text, remote));
-    EXPECT_TRUE(platform::json::ReadExact(
-        R"({"currentBalanceId": "balance_new", "tapIncomeData": )" + nlohmann::json(economytest::kTapParameters).dump() +
-            "}",
-        remote));
+    EXPECT_TRUE(platform::json::ReadExact(R"({"currentBalanceId": "balance_new", "tapIncomeData": )" +
+                                              nlohmann::json(economytest::kTapParameters).dump() + "}",
+                                          remote));
     remote.requeryAttemptsCount = 0;
     for (const auto& [key, value] : values) provider.values.insert_or_assign(key, value);
     remote.Construct(provider);
@@ -173,6 +176,19 @@ class LevelScene {
     runtime.RunFrame();
     ASSERT_NE(scene(), nullptr) << "the Game scene did not start";
   }
+
+  // Loads the Ui scene (frame::BuildUiScene) over the Game scene, as the loading flow does; run after
+  // Open.
+  void OpenUi() {
+    platform::engine::SceneOptions options;
+    options.parentScene = "Game";
+    world.Scenes().Register("Ui", game::frame::BuildUiScene, options);
+    world.Scenes().LoadSceneAsync("Ui", platform::engine::LoadSceneMode::Additive);
+    runtime.RunFrame();
+    ASSERT_NE(uiScene(), nullptr) << "the Ui scene did not start";
+  }
+  platform::engine::Scene* uiScene() { return world.Scenes().GetSceneByName("Ui"); }
+  platform::di::Container& UiContext() { return world.Scenes().ContextOf(*uiScene())->GetContainer(); }
 
   platform::engine::Scene* scene() { return world.Scenes().GetSceneByName("Game"); }
   platform::di::Container& Context() { return world.Scenes().ContextOf(*scene())->GetContainer(); }
@@ -251,6 +267,9 @@ class LevelScene {
       c.Bind<game::common::BaseUserProfileModel>().FromInstance(s_.profile);
       c.Bind<game::config::GameRemoteConfig>().FromInstance(s_.remote);
       c.Bind<game::services::AppVersionComparerService>().FromInstance(s_.versions);
+      // The Ui scene's support messenger takes these (no region is asked).
+      c.Bind<game::frame::GeolocationManager>().FromInstance(std::make_unique<game::frame::GeolocationManager>(""));
+      c.Bind<game::frame::SupportSettings>().FromInstance(std::make_unique<game::frame::SupportSettings>());
       c.Bind<game::economy::AllBalanceData>().FromInstance(s_.table);
       c.Bind<game::gameplay::LocationData>().FromInstance(*s_.location);
       c.BindInterfacesAndSelfTo<game::gameplay::DataController>().AsSingle().NonLazy();

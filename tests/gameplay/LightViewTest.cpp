@@ -38,7 +38,8 @@ TEST(LightController, SetSkyboxChangesTheSkyMaterial) {
   game::gameplay::LightController light(view);
   SkyboxColors dusk;
   ASSERT_TRUE(platform::json::ReadExact(
-      R"({"topColor": {"r": 0.2, "g": 0.1, "b": 0.4, "a": 1}, "botColor": {"r": 1, "g": 0.6, "b": 0.3, "a": 1}})", dusk));
+      R"({"topColor": {"r": 0.2, "g": 0.1, "b": 0.4, "a": 1}, "botColor": {"r": 1, "g": 0.6, "b": 0.3, "a": 1}})",
+      dusk));
   light.SetSkybox(dusk);  // no material yet
 
   view.skyboxMaterial = std::make_shared<platform::engine::Material>(nullptr, "Sky");
@@ -60,8 +61,8 @@ TEST(CloudParticle, TurnsByItsSpeedPerSecondAtAnyFrameRate) {
     float fps;
     float turned;  // after 2 s
   };
-  for (const Case c : {Case{10.0f, 30.0f, 20.0f}, Case{10.0f, 120.0f, 20.0f}, Case{0.0f, 60.0f, 0.0f},
-                       Case{-15.0f, 60.0f, -30.0f}}) {
+  for (const Case c :
+       {Case{10.0f, 30.0f, 20.0f}, Case{10.0f, 120.0f, 20.0f}, Case{0.0f, 60.0f, 0.0f}, Case{-15.0f, 60.0f, -30.0f}}) {
     Stage stage;
     auto& cloud = platform::engine::GameObject::Create("Cloud");
     cloud.GetTransform().SetEulerAngles({0.0f, 40.0f, 0.0f});
