@@ -181,6 +181,23 @@ TEST(LocationController, AModelThatCannotBeStartedLeavesTheScreenReadyForTheNext
   EXPECT_FALSE(s.Shown());
 }
 
+TEST(LocationController, AFailedStartDuringTheChoiceRedrawsTheShelfAsItIsNow) {
+  platform::log::LogCapture log;
+  LocationScene s(Shelf(),
+                  [](LevelScene& l) { std::filesystem::remove(l.dir.Path() / "content" / "models" / "A.json"); });
+  s.Run(0.15);  // the choose-model step locks B and C
+  EXPECT_EQ(s.View().FloorViews()[0]->ChooseModelButtons()[1]->GetModelState(), ModelState::Locked);
+  s.Tap(s.ModelPath(0, 0));
+  s.Settle();
+  EXPECT_TRUE(s.Shown());
+  EXPECT_TRUE(s.Player().tutorialData.IsChooseModelTutorialDone) << "the choice was made";
+  for (int i : {1, 2})
+    EXPECT_EQ(s.View().FloorViews()[0]->ChooseModelButtons()[i]->GetModelState(), ModelState::Unlocked) << i;
+  s.Tap(s.ModelPath(0, 1));
+  s.Settle();
+  EXPECT_EQ(s.State("B"), ModelState::InProgress);
+}
+
 TEST(LocationController, TheNextFloorIsBoughtWithRubiesWhenThePriceIsCovered) {
   for (const double rubies : {25.0, 24.0}) {
     LocationScene s(Shelf(), ChoseBefore);

@@ -179,7 +179,10 @@ platform::tasks::Task<void> LocationController::OnInProgressClick(std::string id
   auto start = StartLevelTask(id);
   const bool loaded = co_await start;
   locationView.CloseHelpBox();
-  if (loaded) CloseLocation();
+  if (loaded)
+    CloseLocation();
+  else
+    UpdateLocationData();  // the screen stays: it shows the states as they are now
 }
 
 platform::tasks::Task<void> LocationController::OnUnlockClick(std::string id) {
@@ -194,7 +197,10 @@ platform::tasks::Task<void> LocationController::OnUnlockClick(std::string id) {
     if (ModelProgressData* record = dataController.FindModelProgress(id)) record->state = ModelState::InProgress;
   }
   locationView.CloseHelpBox();
-  if (!loaded) co_return;
+  if (!loaded) {
+    UpdateLocationData();
+    co_return;
+  }
   PlayerData& player = dataController.PlayerData();
   if (player.isFirstStart) player.isFirstStart = false;
   CloseLocation();
@@ -271,7 +277,6 @@ void LocationController::FinishTutorial() {
   foundation::OnChooseModelTutorial finish;
   finish.TutorialState = foundation::TutorialStateEnum::Finish;
   signalBus.Fire(finish);
-  if (initialized_) UpdateLocationData();
 }
 
 void LocationController::SetModelsState(ModelState state, const std::vector<std::string>& modelsIds) {

@@ -18,7 +18,8 @@
 //       Unlocked              "Finish the current model" while another model is InProgress; else the
 //                             loading box, the model loaded, it becomes InProgress, isFirstStart false,
 //                             the box closed, the screen closed.
-//     A load that fails is logged, the box closes and the screen stays, ready for the next tap.
+//     A load that fails is logged, the box closes and the screen stays, drawn again from the saved
+//     states (the choice may have changed them), ready for the next tap.
 //   - A floor's unlock button (ignored while loading): only a floor of the catalogue with a valid price
 //     (FloorPrice.h) can be bought; with at least that many rubies they are taken, the floor's Locked
 //     models become Unlocked (DataController::UnlockFloor), "game_decrease_currency" floor_unlock with
