@@ -103,7 +103,12 @@ struct GameRig {
     platform::sdk::AnalyticsSdkSettings quiet;
     quiet.writeFiles = false;
     analytics = std::make_unique<platform::sdk::AnalyticsSdks>(quiet, &core::GetPreferences());
-    project.AddInstaller(std::make_unique<SdksInstaller>(game::frame::ProjectSdks{*backend, *analytics, haptics, ads}));
+    platform::sdk::AdsSdkSettings adsSettings =
+        platform::sdk::AdsSdkSettings::Load(core::ContentFolder() / platform::sdk::AdsSdkSettings::kContentPath);
+    adsSettings.autoClose = true;
+    ads = std::make_unique<platform::sdk::AdsSdk>(adsSettings);
+    project.AddInstaller(
+        std::make_unique<SdksInstaller>(game::frame::ProjectSdks{*backend, *analytics, haptics, *ads}));
     for (auto& make : game::frame::ProjectInstallers()) project.AddInstaller(make());
     world.Scenes().Register("Game", game::frame::BuildGameScene);
     world.Scenes().StartProjectContext(project);
@@ -150,8 +155,8 @@ struct GameRig {
   std::uint64_t tweenHook = platform::tween::Install(runtime);
   std::unique_ptr<platform::sdk::BackendSdk> backend;
   std::unique_ptr<platform::sdk::AnalyticsSdks> analytics;
+  std::unique_ptr<platform::sdk::AdsSdk> ads;
   platform::sdk::Haptics haptics;
-  platform::sdk::AdsSdk ads;
   platform::di::Context project{"Project"};
   std::string model = LargestModel();
   bool started = false;
@@ -214,7 +219,8 @@ void BM_FastPassFrame(benchmark::State& state) {
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     rig.runtime.RunFrame(dt);
-    worst = std::max(worst, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    worst =
+        std::max(worst, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     ++frames;
   }
   state.counters["worst_ms"] = worst;

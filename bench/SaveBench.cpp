@@ -1,9 +1,13 @@
 // Cost of DataContainer::Save() for a full set of records of realistic size: the wallet, the profile,
 // the analytics record and a player record with 10 models of 10 block types each, a bonus queue and a
 // quest chain. Serialization alone (what the game pays on the main thread before any disk work) and a
-// whole save with its atomic writes (temporary file, fsync, rename, fsync of the folder), reported
-// apart. The files go to a folder under the working directory (set MORVELL_BENCH_DIR to choose another
-// disk); fsync costs depend on it.
+// whole save with its atomic writes (temporary file, fsync, rename, fsync of the folder; on the
+// container's writer thread, waited for), reported apart. The files go to a folder under the working
+// directory (set MORVELL_BENCH_DIR to choose another disk); fsync costs depend on it.
+//
+// BM_Frame is what the main thread pays for one frame of a small headless world (1,000 objects, a
+// tenth of them turning), ordinary (argument 0) or with an autosave in it (argument 1), as the
+// progress service saves every 30 s and at every focus loss: the hitch a player sees.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -19,8 +23,15 @@
 #include "common/UserData.h"
 #include "common/UserInventory.h"
 #include "gameplay/data/PlayerData.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Log.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Math.h"
+#include "platform/engine/Runtime.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/World.h"
 #include "platform/json/Serializer.h"
+#include "platform/tasks/Scheduler.h"
 #include "services/analytics/AnalyticsData.h"
 
 namespace fs = std::filesystem;
@@ -136,11 +147,49 @@ void BM_SerializeAllRecords(benchmark::State& state) {
 }
 BENCHMARK(BM_SerializeAllRecords)->Unit(benchmark::kMicrosecond);
 
+// The whole save, until the writer has every file on disk.
 void BM_SaveWithFsync(benchmark::State& state) {
   Fixture f;
-  for (auto _ : state) f.container->Save();
+  for (auto _ : state) {
+    f.container->Save();
+    f.container->WaitForWrites();
+  }
   state.counters["files"] = 4;
 }
 BENCHMARK(BM_SaveWithFsync)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+class Spinner : public platform::engine::Component {
+ protected:
+  void Update() override {
+    GetTransform().Rotate(platform::engine::math::kUp, 30.0f * platform::core::GetClock().DeltaTime());
+  }
+};
+
+void BM_Frame(benchmark::State& state) {
+  const bool autosave = state.range(0) != 0;
+  platform::core::SetClock(std::make_unique<platform::core::Clock>(platform::core::Clock::Mode::Simulated));
+  platform::tasks::ScopedScheduler scheduler;
+  Fixture f;
+  {
+    namespace engine = platform::engine;
+    engine::World world;
+    engine::Runtime runtime(world);
+    world.Scenes().Register("Bench", [](engine::SceneSetup&) {
+      for (int i = 0; i < 1000; ++i) {
+        engine::GameObject& go = engine::GameObject::Create("Detail");
+        if (i % 10 == 0) go.AddComponent<Spinner>();
+      }
+    });
+    world.Scenes().LoadSceneAsync("Bench", engine::LoadSceneMode::Additive);
+    for (int i = 0; i < 3; ++i) runtime.RunFrame();
+    const std::uint64_t hook = runtime.AddHook(platform::engine::FramePhase::Late, [&] {
+      if (autosave) f.container->Save();
+    });
+    for (auto _ : state) runtime.RunFrame();
+    runtime.RemoveHook(hook);
+    runtime.Shutdown();
+  }
+}
+BENCHMARK(BM_Frame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace

@@ -23,7 +23,51 @@ bool ParseDouble(const std::string& s, double& out) {
 std::string Usage() {
   return "usage: morvell-builder [--headless] [--data-dir DIR] [--seconds N] [--fps N] [--script FILE]\n"
          "                       [--dump-ui FILE] [--screenshot FILE] [--remote-config FILE|URL] [--offline]\n"
-         "                       [--window WxH] [--scene NAME]\n";
+         "                       [--window WxH] [--scene NAME] [--help] [--version]\n";
+}
+
+std::string Help(const std::vector<std::string>& demoScenes) {
+  std::string text = Usage() +
+                     "\n"
+                     "Morvell Builder: build 3D models block by block. Without options the game opens its window.\n"
+                     "\n"
+                     "Options:\n"
+                     "  --headless              No window and no audio device; fixed-step frames as fast as the CPU\n"
+                     "                          allows; the clocks advance with simulated time, which waits for the\n"
+                     "                          real work the game started, so a headless run repeats itself.\n"
+                     "  --data-dir DIR          Where saves, preferences and logs live (default\n"
+                     "                          $XDG_DATA_HOME/morvell-builder or ~/.local/share/morvell-builder).\n"
+                     "                          One game at a time can use a data folder.\n"
+                     "  --seconds N             End after N seconds of running (simulated headless, real on the\n"
+                     "                          desktop), like a player sending the game to the background and\n"
+                     "                          closing it. Ctrl-C and SIGTERM end a run the same way.\n"
+                     "  --fps N                 Frame rate of the headless loop (default 60).\n"
+                     "  --script FILE           Play UI automation steps from a JSON file.\n"
+                     "  --dump-ui FILE          Write the visible UI tree as JSON on exit.\n"
+                     "  --screenshot FILE       Save a PNG of the last frame on exit (desktop).\n"
+                     "  --remote-config FILE|URL  Serve remote configuration from a local JSON file or an\n"
+                     "                          HTTP(S) URL.\n"
+                     "  --offline               Behave as if the internet were not reachable.\n"
+                     "  --window WxH            Window size (default 540x960).\n"
+                     "  --scene NAME            Start a demo scene instead of the game.\n"
+                     "  --help                  Print this help and exit.\n"
+                     "  --version               Print the version and exit.\n"
+                     "\n"
+                     "Demo scenes:";
+  if (demoScenes.empty()) text += " none";
+  std::string line;
+  for (const std::string& name : demoScenes) {
+    if (!line.empty() && line.size() + name.size() + 2 > 96) {
+      text += "\n " + line;
+      line.clear();
+    }
+    line += " " + name;
+  }
+  if (!line.empty()) text += "\n " + line;
+  text +=
+      "\n\n"
+      "Exit codes: 0 a normal end; 1 the program could not run or a script's check failed; 2 bad input.\n";
+  return text;
 }
 
 ParseResult ParseOptions(const std::vector<std::string>& args) {

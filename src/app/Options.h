@@ -2,9 +2,10 @@
 // The program's command line:
 //   morvell-builder [--headless] [--data-dir DIR] [--seconds N] [--fps N] [--script FILE]
 //                   [--dump-ui FILE] [--screenshot FILE] [--remote-config FILE|URL] [--offline]
-//                   [--window WxH] [--scene NAME]
+//                   [--window WxH] [--scene NAME] [--help] [--version]
 // ParseOptions never exits: a bad command line comes back as an error text of one line, which
-// main() prints before exiting with code 2.
+// main() prints before exiting with code 2. Help() is what --help prints: every option with its
+// meaning (the README's table) and the demo scenes --scene knows.
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,5 +38,6 @@ struct ParseResult {
 
 ParseResult ParseOptions(const std::vector<std::string>& args);
 std::string Usage();
+std::string Help(const std::vector<std::string>& demoScenes);
 
 }  // namespace app

@@ -6,12 +6,17 @@
 
 #include "app/ScriptRunner.h"
 #include "app/Sdks.h"
+#include "app/StopSignals.h"
 #include "platform/core/AppInfo.h"
+#include "platform/core/AtomicFile.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DataFolder.h"
+#include "platform/core/FolderLock.h"
 #include "platform/core/Log.h"
 #include "platform/core/Preferences.h"
+#include "platform/core/Random.h"
 #include "platform/core/UrlOpener.h"
+#include "platform/core/WorkInFlight.h"
 #include "platform/di/Context.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Runtime.h"
@@ -46,19 +51,49 @@ std::optional<RunResult> CheckScene(const Options& o, const SceneCatalog& catalo
 
 // ---- process set-up
 
-std::optional<RunResult> SetUpProcess(const Options& o) {
+// The data folder, checked before anything is written to it: created, locked for this process (the
+// lock file is the run's first write) and its saves folder writable. Nothing else is written when a
+// check fails; the lock is held until the run is over.
+std::optional<RunResult> TakeDataFolder(const std::filesystem::path& data, std::unique_ptr<core::FolderLock>& lock) {
+  std::error_code ec;
+  std::filesystem::create_directories(data, ec);
+  if (ec) return RunResult{1, "cannot create the data folder " + data.string() + ": " + ec.message()};
+  core::FolderLock::Result locked = core::FolderLock::Acquire(data);
+  if (locked.failure == core::FolderLock::Failure::Held) {
+    return RunResult{1, "the data folder " + data.string() + " is in use by another morvell-builder" +
+                            (locked.holder ? " (process " + std::to_string(*locked.holder) + ")" : std::string()) +
+                            "; one game at a time can use a data folder"};
+  }
+  if (!locked.lock)
+    return RunResult{1, "the data folder " + data.string() + " cannot be written (" + locked.error + ")"};
+  // The saves need room for a file, not only for the lock's few bytes.
+  const std::filesystem::path probe = core::SavesFolder() / ".write-check";
+  const core::FileResult written = core::AtomicFile::Write(probe, std::string(4096, '\n'));
+  std::filesystem::remove(probe, ec);
+  if (!written) {
+    locked.lock->RemoveIfCreated();
+    return RunResult{1, "the data folder " + data.string() + " cannot be written (" + written.error + ")"};
+  }
+  lock = std::move(locked.lock);
+  return std::nullopt;
+}
+
+std::optional<RunResult> SetUpProcess(const Options& o, std::unique_ptr<core::FolderLock>& lock) {
   if (!o.dataDir.empty()) core::SetDataFolder(o.dataDir);
   const auto data = core::DataFolder();
-  if (auto made = core::CreateFolders(data); !made) {
-    return RunResult{1, "cannot create the data folder " + data.string() + ": " + made.error};
-  }
+  if (auto refused = TakeDataFolder(data, lock)) return refused;
   log::OpenFile(data / "morvell-builder.log");
   core::SetClock(std::make_unique<core::Clock>(o.headless ? core::Clock::Mode::Simulated : core::Clock::Mode::Real));
+  // Headless runs repeat themselves: the same random numbers in every run.
+  if (o.headless) core::SetRandom(std::make_unique<core::Random>(kHeadlessRandomSeed));
   core::AppInfo::SetInternetReachable(!o.offline);
   core::UrlOpener::SetMode(o.headless ? core::UrlOpener::Mode::Record : core::UrlOpener::Mode::Desktop);
   core::SetPreferences(std::make_unique<core::Preferences>(data / core::Preferences::kFileName));
   log::Info("{} {} starting {}; data folder {}", core::AppInfo::ProductName(), core::AppInfo::Version(),
             o.headless ? "headless" : "with its window", data.string());
+  // Holding the folder's lock, nothing else writes here: a temporary file is a write that was cut off.
+  if (const int removed = core::AtomicFile::RemoveLeftovers(data); removed > 0)
+    log::Info("Removed {} temporary file{} left by interrupted writes", removed, removed == 1 ? "" : "s");
   return std::nullopt;
 }
 
@@ -80,10 +115,14 @@ void SavePreferences() {
 
 class Run {
  public:
-  Run(const Options& options, const SceneCatalog& catalog, std::optional<ParsedScript> script)
-      : o_(options), catalog_(catalog), script_(std::move(script)) {}
+  Run(const Options& options, const SceneCatalog& catalog, std::optional<ParsedScript> script,
+      const StopSignals& signals)
+      : o_(options), catalog_(catalog), script_(std::move(script)), signals_(signals) {}
 
-  RunResult Execute(const FrontendFactory& openWindow) {
+  RunResult Execute(std::unique_ptr<platform::render::IFrontend> frontend) {
+    // Headless, simulated time waits for the real work the game started (WorkInFlight.h): every
+    // frame, the automation's own ones included, settles it before its clock advances.
+    core::ScopedWorkMode workMode(o_.headless ? core::WorkInFlight::Mode::Settled : core::WorkInFlight::Mode::Free);
     engine::World world;
     engine::Runtime runtime(world);
     platform::widgets::EventSystem events(&runtime);
@@ -99,11 +138,7 @@ class Run {
     runtime.AddHook(
         engine::FramePhase::PlatformEvents, [this] { ++framesRun_; }, "running time");
 
-    std::unique_ptr<platform::render::IFrontend> frontend;
-    if (!o_.headless) {
-      std::string why;
-      if (openWindow) frontend = openWindow(o_, why);
-      if (!frontend) return {1, why.empty() ? "the desktop window is not available here; use --headless" : why};
+    if (frontend) {
       frontend->Attach(runtime);
     } else if (!o_.screenshot.empty()) {
       log::Warning("--screenshot {}: screenshots need the window; none is taken in a headless run", o_.screenshot);
@@ -145,10 +180,11 @@ class Run {
         RunHeadless(runtime, app, runner);
       else
         RunDesktop(runtime, app, runner);
+      if (signals_.Requested()) log::Info("{}: the run ends as at the end of its time", signals_.Name());
       if (sceneFailed) result = *sceneFailed;
       if (runner && runner->Failed() && !sceneFailed) result = {runner->ExitCode(), runner->Error()};
-      if (runner && !runner->Failed() && !runner->Done())
-        log::Warning("The run ended before the script's step {}", runner->CurrentStep());
+      if (runner && !runner->Failed() && !runner->Done() && !runner->Quitted())
+        log::Warning("The run ended {}", runner->Unfinished());
       WriteExitFiles(frontend.get(), result);
     }
 
@@ -177,11 +213,11 @@ class Run {
     if (!o_.seconds && !runner)
       log::Info("Headless run without --seconds or --script: running {} simulated seconds", kDefaultHeadlessSeconds);
     auto running = [&] { return static_cast<double>(framesRun_) * dt; };
-    while (running() < limit - 1e-9 && !app.QuitRequested()) {
+    while (running() < limit - 1e-9 && !app.QuitRequested() && !signals_.Requested()) {
       if (runner) {
         runner->BeforeFrame(running());
         if (runner->Failed() || app.QuitRequested() || (runner->Done() && !o_.seconds)) break;
-        if (running() >= limit - 1e-9) break;  // the step's own frames used up the time
+        if (running() >= limit - 1e-9 || signals_.Requested()) break;  // the step's own frames used up the time
       }
       runtime.RunFrame(dt);
     }
@@ -192,7 +228,7 @@ class Run {
     using Steady = std::chrono::steady_clock;
     const auto start = Steady::now();
     auto running = [&] { return std::chrono::duration<double>(Steady::now() - start).count(); };
-    while (!app.QuitRequested()) {
+    while (!app.QuitRequested() && !signals_.Requested()) {
       if (o_.seconds && running() >= *o_.seconds) break;
       if (runner) {
         runner->BeforeFrame(running());
@@ -214,6 +250,7 @@ class Run {
   const Options& o_;
   const SceneCatalog& catalog_;
   std::optional<ParsedScript> script_;
+  const StopSignals& signals_;
   std::int64_t framesRun_ = 0;  // frames run, paused ones included
 };
 
@@ -229,8 +266,17 @@ RunResult RunProgram(const Options& options, const SceneCatalog& catalog, const 
     if (!parsed.Ok()) return {2, parsed.error};
     script = std::move(parsed);
   }
-  if (auto failed = SetUpProcess(options)) return *failed;
-  return Run(options, catalog, std::move(script)).Execute(openWindow);
+  const StopSignals signals;  // before the window: its library then keeps these handlers
+  // The window first: without a display nothing is created or written.
+  std::unique_ptr<platform::render::IFrontend> frontend;
+  if (!options.headless) {
+    std::string why;
+    if (openWindow) frontend = openWindow(options, why);
+    if (!frontend) return {1, why.empty() ? "the desktop window is not available here; use --headless" : why};
+  }
+  std::unique_ptr<core::FolderLock> lock;
+  if (auto failed = SetUpProcess(options, lock)) return *failed;
+  return Run(options, catalog, std::move(script), signals).Execute(std::move(frontend));
 }
 
 }  // namespace app

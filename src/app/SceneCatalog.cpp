@@ -3,6 +3,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "app/DemoScenes.h"
 #include "app/Sdks.h"
 #include "common_modules/demo/InputDemo.h"
 #include "common_modules/demo/RateUsDemo.h"
@@ -95,6 +96,7 @@ SceneCatalog GameCatalog() {
   catalog.AddToScene(SceneCatalog::kLoading, game::frame::BuildLoadingScene);
   catalog.AddToScene(SceneCatalog::kGame, game::frame::BuildGameScene);
   catalog.AddToScene(SceneCatalog::kUi, game::frame::BuildUiScene);
+  AddDemoScenes(catalog);
   // The library modules' demo scenes (the game attaches none of them).
   {
     using namespace game::common_modules::demo;

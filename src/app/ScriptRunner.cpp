@@ -5,6 +5,7 @@
 #include "platform/core/Log.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Input.h"
 #include "platform/render/Frontend.h"
 #include "platform/widgets/Automation.h"
 #include "platform/widgets/InputField.h"
@@ -19,6 +20,18 @@ namespace log = platform::log;
 using Kind = ScriptStep::Kind;
 
 std::string Quoted(const std::string& s) { return "\"" + OneLine(s) + "\""; }
+
+// A press outside the screen reaches nothing: a fault of the script, not a tap on empty space.
+bool OnScreen(glm::vec2 p) {
+  const auto& input = engine::GetInput();
+  return p.x >= 0.0f && p.y >= 0.0f && p.x < static_cast<float>(input.ScreenWidth()) &&
+         p.y < static_cast<float>(input.ScreenHeight());
+}
+
+std::string OffScreen(glm::vec2 p) {
+  const auto& input = engine::GetInput();
+  return fmt::format("[{:g}, {:g}] is outside the screen ({}x{})", p.x, p.y, input.ScreenWidth(), input.ScreenHeight());
+}
 
 }  // namespace
 
@@ -48,6 +61,13 @@ void ScriptRunner::BeforeFrame(double now) {
   }
 }
 
+std::string ScriptRunner::Unfinished() const {
+  if (next_ >= steps_.size()) return "after the script's last step";
+  const ScriptStep& step = steps_[next_];
+  return std::string(inStep_ ? "during" : "before") + " the script's step " + std::to_string(step.number) + " (" +
+         std::string(KindName(step.kind)) + ")";
+}
+
 void ScriptRunner::Fail(const ScriptStep& step, int code, const std::string& what) {
   exitCode_ = code;
   error_ = "step " + std::to_string(step.number) + " (" + std::string(KindName(step.kind)) + "): " + what;
@@ -69,12 +89,14 @@ void ScriptRunner::Begin(const ScriptStep& step) {
       gesture(automation_.Tap(step.path), step.path);
       break;
     case Kind::TapAt:
+      if (!OnScreen(step.from)) return Fail(step, 2, OffScreen(step.from));
       gesture(automation_.TapAt(step.from), "");
       break;
     case Kind::Hold:
       gesture(automation_.Hold(step.path, static_cast<float>(step.seconds)), step.path);
       break;
     case Kind::Swipe:
+      if (!OnScreen(step.from)) return Fail(step, 2, "the start " + OffScreen(step.from));
       gesture(automation_.Swipe(step.from, step.to, static_cast<float>(step.seconds)), "");
       break;
     case Kind::Wait:
@@ -117,6 +139,7 @@ void ScriptRunner::Begin(const ScriptStep& step) {
       break;
     }
     case Kind::Quit:
+      quitted_ = true;
       app.Quit();
       break;
   }

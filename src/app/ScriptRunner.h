@@ -13,7 +13,8 @@
 //
 // Failures end the script (Failed(), with an exit code and a one-line error "step N (kind): ..."):
 //   exit code 2: a gesture or expectText on an object that is not there, not active, not a UI object
-//     or off the screen; an expectText object without a text; a waitFor that timed out;
+//     or off the screen; a tapAt, or the start of a swipe, outside the screen; an expectText object
+//     without a text; a waitFor that timed out;
 //   exit code 1: a gesture whose press landed on something that covers the object; a text that does
 //     not contain what expectText asks for; a UI dump or screenshot that could not be written.
 // Without a window, screenshot steps only log that they need one.
@@ -49,6 +50,11 @@ class ScriptRunner {
   const std::string& Error() const { return error_; }
   // The number of the step being played or to begin next (1-based; past the end when done).
   int CurrentStep() const { return static_cast<int>(next_) + 1; }
+  // A "quit" step was played: the run ends by the script's own wish.
+  bool Quitted() const { return quitted_; }
+  // Where an unfinished script stood when the run ended: "during the script's step 3 (wait)" when a
+  // step was under way, else "before the script's step 4 (tap)".
+  std::string Unfinished() const;
 
  private:
   void Begin(const ScriptStep& step);
@@ -60,6 +66,7 @@ class ScriptRunner {
   platform::render::IFrontend* frontend_;
   std::size_t next_ = 0;  // the step being played (inStep_) or to begin
   bool inStep_ = false;
+  bool quitted_ = false;
   double stepStart_ = 0.0;
   int exitCode_ = 0;
   std::string error_;

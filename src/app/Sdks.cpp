@@ -1,7 +1,5 @@
 #include "app/Sdks.h"
 
-#include <chrono>
-
 #include "platform/core/DataFolder.h"
 
 namespace app {
@@ -10,7 +8,8 @@ namespace {
 platform::sdk::BackendSdkSettings BackendSettings(const Options& options) {
   platform::sdk::BackendSdkSettings settings;
   settings.source = options.remoteConfig;
-  if (options.headless) settings.readinessDelay = std::chrono::milliseconds(0);
+  // Headless, the stand-in's latency passes as simulated time, like every other simulated delay.
+  settings.readinessDelayOnGameClock = options.headless;
   return settings;
 }
 

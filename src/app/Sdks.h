@@ -10,8 +10,9 @@
 //   ads        the ad-mediation SDK, from content/Settings/AdsSdk.json; headless, a shown ad ends by
 //              itself when its time is up (the desktop waits for the player to close it).
 //   haptics    the haptic engine; the desktop writes every pulse to the log.
-// Headless, the backend's readiness check answers without its delay: that delay is real time, and a
-// run of simulated time covers many seconds of play in it.
+// Headless, the backend's readiness delay passes on the game clock, as simulated time; the check itself
+// and the remote configuration's read are real work in flight that the run waits for
+// (platform/core/WorkInFlight.h).
 #include "app/Options.h"
 #include "platform/sdk/ads/AdsSdk.h"
 #include "platform/sdk/analytics/AnalyticsSdks.h"

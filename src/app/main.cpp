@@ -68,7 +68,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (parsed.options.help) {
-    std::fputs(app::Usage().c_str(), stdout);
+    std::fputs(app::Help(app::GameCatalog().DemoSceneNames()).c_str(), stdout);
     return 0;
   }
   if (parsed.options.version) {
@@ -76,6 +76,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   const app::RunResult result = app::RunProgram(parsed.options, app::GameCatalog(), OpenWindow);
+  // The line comes last, after anything the run logged on the console.
   if (!result.error.empty()) std::fprintf(stderr, "morvell-builder: %s\n", result.error.c_str());
   // Last of all, after every window and sound device has closed: SDL's own teardown, which the leak
   // checker's exit needs.

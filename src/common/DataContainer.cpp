@@ -1,7 +1,6 @@
 #include "common/DataContainer.h"
 
 #include "common/SaveTypes.h"
-#include "platform/core/AtomicFile.h"
 #include "platform/core/DataFolder.h"
 #include "platform/core/Log.h"
 #include "platform/json/Serializer.h"
@@ -23,7 +22,11 @@ std::string ShortClassName(const SaveableBase& record) {
 DataContainer::DataContainer() : DataContainer(platform::core::SavesFolder(), SaveTypes()) {}
 
 DataContainer::DataContainer(fs::path saveLocation, const platform::json::TypeRegistry& types)
-    : saveLocation_(std::move(saveLocation)), types_(types) {}
+    : saveLocation_(std::move(saveLocation)),
+      types_(types),
+      writer_([](const fs::path& file, const std::string& error) {
+        log::Error("Save file {} could not be written: {}", file.string(), error);
+      }) {}
 
 fs::path DataContainer::PathOf(const SaveableBase& record) const {
   return saveLocation_ / (ShortClassName(record) + std::string(FileExtension));
@@ -57,10 +60,14 @@ void DataContainer::Save() {
 }
 
 void DataContainer::LoadAll() {
+  WaitForWrites();
   for (const Entry& e : entries_) Load(e);
 }
 
+void DataContainer::WaitForWrites() { writer_.Flush(); }
+
 void DataContainer::Load(const Entry& entry) {
+  if (writer_.IsPending(entry.path)) writer_.Flush();
   SaveableBase& record = *entry.record;
   record.InitDefaultData();
   if (!platform::core::Exists(entry.path)) {
@@ -92,11 +99,6 @@ void DataContainer::KeepAside(const Entry& entry, const std::string& error) {
   Write(entry);
 }
 
-bool DataContainer::Write(const Entry& entry) {
-  const std::string text = entry.record->SerializeData(types_);
-  const platform::core::FileResult result = platform::core::AtomicFile::Write(entry.path, text);
-  if (!result) log::Error("Save file {} could not be written: {}", entry.path.string(), result.error);
-  return result.ok;
-}
+void DataContainer::Write(const Entry& entry) { writer_.Write(entry.path, entry.record->SerializeData(types_)); }
 
 }  // namespace game::common

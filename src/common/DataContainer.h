@@ -18,12 +18,19 @@
 //     numbers out of range) never ends start-up: it is moved aside as "<Name>.sav.corrupt-<UTC time>",
 //     an error naming the file is logged, the record keeps its defaults and they are written to a new
 //     file. The player's old file is never overwritten unseen.
-//   - Save() writes every record, in registration order, each file atomically (temporary file, fsync,
-//     rename): a crash leaves either the old or the new file, never a broken one. A write that fails is
-//     logged and the records after it are still written.
+//   - Save() serialises every record on the calling thread, in registration order, and hands the files
+//     to the container's writer thread (platform/core/BackgroundWriter.h), so a save costs the caller
+//     only the serialisation. Each file is written atomically (temporary file, fsync, rename): a crash
+//     leaves either the old or the new file, never a broken one. One file is never written twice at
+//     once; bytes superseded by a newer save before their write began are skipped. A write that fails
+//     is logged and the other files are still written. The files of a record without a file and the
+//     defaults written after a file was kept aside go the same way.
+//   - WaitForWrites() returns once every file handed to the writer is on disk (or failed): callers
+//     that read or remove the files after a save point wait for it first. The destructor waits too,
+//     so the last saves are on disk before the container (and the process) ends.
 //   - LoadAll() loads every registered record again as at registration (lists receive the file's
-//     elements after the ones they hold). Nothing in the game calls it.
-// Main thread only; every file operation is synchronous on the calling thread.
+//     elements after the ones they hold), after the writes in flight. Nothing in the game calls it.
+// Main thread only; loading reads the files on the calling thread, after any write of the same file.
 #include <concepts>
 #include <filesystem>
 #include <memory>
@@ -34,6 +41,7 @@
 #include <vector>
 
 #include "common/SaveableBase.h"
+#include "platform/core/BackgroundWriter.h"
 #include "platform/di/TypeId.h"
 #include "platform/json/TypeRegistry.h"
 
@@ -70,6 +78,7 @@ class DataContainer {
 
   void Save();
   void LoadAll();
+  void WaitForWrites();
 
   // Where a registered record lives: SaveLocation / "<run-time class name>.sav".
   std::filesystem::path PathOf(const SaveableBase& record) const;
@@ -86,11 +95,12 @@ class DataContainer {
   bool Has(std::type_index key) const;
   void Load(const Entry& entry);
   void KeepAside(const Entry& entry, const std::string& error);
-  bool Write(const Entry& entry);
+  void Write(const Entry& entry);
 
   std::filesystem::path saveLocation_;
   const platform::json::TypeRegistry& types_;
-  std::vector<Entry> entries_;  // registration order
+  std::vector<Entry> entries_;               // registration order
+  platform::core::BackgroundWriter writer_;  // last: it finishes its writes first when the container ends
 };
 
 }  // namespace game::common

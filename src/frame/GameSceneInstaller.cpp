@@ -15,6 +15,8 @@
 #include "foundation/FPSProvider.h"
 #include "frame/ComponentEventsProviderView.h"
 #include "frame/MonoEventsBroadcaster.h"
+#include "frame/SettingsAsset.h"
+#include "gameplay/CollectMoneyAnimationSettings.h"
 #include "gameplay/DataController.h"
 #include "gameplay/DetailCreationFabric.h"
 #include "gameplay/IBlockPlacedSource.h"
@@ -51,6 +53,24 @@ namespace game::frame {
 namespace di = platform::di;
 namespace engine = platform::engine;
 
+namespace {
+
+// Hands the level flow's first start of each model to the automatic interstitial, which resets its play
+// time then (and drops the subscription when it is disposed).
+class FirstLevelStartLink : public di::IInitializable {
+ public:
+  using Deps = di::Deps<gameplay::GameController&, services::InterstitialActivator&>;
+  FirstLevelStartLink(gameplay::GameController& game, services::InterstitialActivator& activator)
+      : game_(game), activator_(activator) {}
+  void Initialize() override { activator_.AttachFirstLevelStart(game_.FirstLevelStart); }
+
+ private:
+  gameplay::GameController& game_;
+  services::InterstitialActivator& activator_;
+};
+
+}  // namespace
+
 void GameSceneInstaller::InstallBindings(di::Container& c) {
   engine::Scene& scene = scene_;
 
@@ -72,7 +92,13 @@ void GameSceneInstaller::InstallBindings(di::Container& c) {
       .FromInstance(std::make_unique<services::VibrationSettings>())
       .AsSingle()
       .NonLazy();
-  // CollectMoneyAnimationSettings, ClickEffectAnimationSettings
+  c.Bind<gameplay::CollectMoneyAnimationSettings>()
+      .FromInstance(LoadSettingsAsset<gameplay::CollectMoneyAnimationSettings>(
+          gameplay::CollectMoneyAnimationSettings::kResourceName,
+          gameplay::CollectMoneyAnimationSettings::kContentPath))
+      .AsSingle()
+      .NonLazy();
+  // ClickEffectAnimationSettings
   c.Bind<gameplay::BlockPlacingSettings>().FromInstance(
       std::make_unique<gameplay::BlockPlacingSettings>(gameplay::BlockPlacingSettings::Shipped()));
   // WheelSettings
@@ -120,9 +146,10 @@ void GameSceneInstaller::InstallBindings(di::Container& c) {
   c.BindInterfacesAndSelfTo<gameplay::LevelController>().AsSingle().NonLazy();
   c.BindInterfacesAndSelfTo<gameplay::GameController>().AsSingle().NonLazy();
   c.BindInterfacesAndSelfTo<services::UaAnalyticsController>().AsSingle().NonLazy();
-  // The automatic interstitial; the level flow's FirstLevelStart and the windows' WindowHidden are
-  // attached to it by the modules that bring them (InterstitialActivator.h).
+  // The automatic interstitial; the level flow's FirstLevelStart is attached to it right after (the
+  // windows' WindowHidden by the module that brings them, InterstitialActivator.h).
   c.BindInterfacesAndSelfTo<services::InterstitialActivator>().AsSingle().NonLazy();
+  c.BindInterfacesTo<FirstLevelStartLink>().AsSingle().NonLazy();
   c.BindInterfacesAndSelfTo<gameplay::BlockPlacingSettingsModel>().AsSingle().NonLazy();
   c.BindInterfacesAndSelfTo<gameplay::HoldButtonListener>().AsSingle().NonLazy();
 

@@ -3,13 +3,16 @@
 #include <memory>
 #include <string>
 
+#include "economy/ShopInstaller.h"
 #include "frame/ComponentEventsProviderView.h"
 #include "frame/GameSceneInstaller.h"
 #include "frame/LoadingSceneInstaller.h"
+#include "frame/SettingsAsset.h"
 #include "frame/SplashSceneInstaller.h"
 #include "frame/UiSceneController.h"
 #include "frame/UiSceneInstaller.h"
 #include "gameplay/DetailCreationFabric.h"
+#include "gameplay/FlyMoneySetup.h"
 #include "gameplay/GameStage.h"
 #include "gameplay/buildbutton/BuildButtonTemplates.h"
 #include "gameplay/location/LocationTemplates.h"
@@ -141,6 +144,10 @@ void BuildGameScene(engine::SceneSetup& s) {
   services::AudioSetup::BuildAudioManager();
   engine::GameObject::Create("ComponentEventsProvider").AddComponent<ComponentEventsProviderView>();
   s.context.AddInstaller(std::make_unique<GameSceneInstaller>(s.scene));
+  s.context.AddInstaller(std::make_unique<economy::ShopInstaller>(
+      LoadSettingsAsset<economy::ShopInstaller::Settings>(economy::ShopInstaller::Settings::kResourceName,
+                                                          economy::ShopInstaller::Settings::kContentPath)
+          .products));
 }
 
 void BuildUiScene(engine::SceneSetup& s) {
@@ -149,7 +156,11 @@ void BuildUiScene(engine::SceneSetup& s) {
   // The location screen (shown by its controller on the first start or when no model is current).
   gameplay::LocationTemplates::Register();
   gameplay::LocationTemplates::Instantiate(root.GetTransform());
-  s.context.AddInstaller(std::make_unique<UiSceneInstaller>(s.scene));
+  gameplay::FlyMoneySetup::RegisterTemplate();
+  auto installer = std::make_unique<UiSceneInstaller>(s.scene);
+  installer->flyMoneyGroup = &gameplay::FlyMoneySetup::BuildPoolGroup();
+  installer->uIRaycastLock = &gameplay::FlyMoneySetup::BuildRaycastLock();
+  s.context.AddInstaller(std::move(installer));
 }
 
 }  // namespace game::frame

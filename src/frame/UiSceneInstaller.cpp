@@ -9,7 +9,11 @@
 #include "frame/IAdvertiserIdProvider.h"
 #include "frame/SupportMessenger.h"
 #include "frame/SupportSettings.h"
+#include "gameplay/CollectMoneyAnimationSettings.h"
+#include "gameplay/CollectMoneyCommand.h"
 #include "gameplay/DataController.h"
+#include "gameplay/FlyMoney.h"
+#include "gameplay/FlyMoneySetup.h"
 #include "gameplay/level/GameController.h"
 #include "gameplay/location/FloorFactory.h"
 #include "gameplay/location/LocationController.h"
@@ -20,11 +24,15 @@
 #include "platform/di/Container.h"
 #include "platform/di/SignalBus.h"
 #include "platform/engine/Bindings.h"
+#include "platform/widgets/Canvas.h"
 #include "services/analytics/GameAnalytics.h"
+#include "services/audio/AudioManager.h"
+#include "services/haptics/TapticController.h"
 
 namespace game::frame {
 
 namespace di = platform::di;
+namespace widgets = platform::widgets;
 
 void UiSceneInstaller::InstallBindings(di::Container& c) {
   platform::engine::Scene& scene = scene_;
@@ -48,7 +56,13 @@ void UiSceneInstaller::InstallBindings(di::Container& c) {
 
   // HUD: HudView (from the scene), HudModel, HudController
 
-  // fly money: the FlyMoney pool, the canvas "UIRaycastLock", CollectMoneyCommand
+  // fly money
+  if (!flyMoneyGroup || !uIRaycastLock)
+    throw di::Error("UiSceneInstaller: the fly-money group or the raycast lock is not set");
+  c.BindMemoryPool<gameplay::FlyMoneyMemoryPool>(gameplay::FlyMoneySetup::PoolSize)
+      .WithArguments(gameplay::FlyMoneySetup::PoolSettings(*flyMoneyGroup));
+  c.Bind<widgets::Canvas>().WithId(gameplay::FlyMoneySetup::RaycastLockId).FromInstance(*uIRaycastLock);
+  c.BindInterfacesAndSelfTo<gameplay::CollectMoneyCommand>().AsSingle().NonLazy();
 
   // click effect: the ClickEffectView pool, ClickEffectsManager (from the scene)
 }

@@ -11,7 +11,8 @@
 //                 start), ActivateBonusToken, TickProvider, the window models,
 //                 NativeRateUsManager, ShopOpenProvider, LevelUpActivator
 //   HUD           HudView (from the scene), HudModel, HudController
-//   fly money     the pool of FlyMoney (20), the canvas "UIRaycastLock", CollectMoneyCommand
+//   fly money     the pool of FlyMoney (20, under flyMoneyGroup), the canvas "UIRaycastLock"
+//                 (uIRaycastLock), CollectMoneyCommand (with its interfaces; created at start)
 //   click effect  the pool of ClickEffectView (5), ClickEffectsManager (from the scene)
 // The window system's own installer is attached to the same context after this one. The scene's
 // UiSceneController (a component of the scene) shows the first windows when it starts.
@@ -19,6 +20,10 @@
 
 namespace platform::engine {
 class Scene;
+class Transform;
+}  // namespace platform::engine
+namespace platform::widgets {
+class Canvas;
 }
 
 namespace game::frame {
@@ -27,6 +32,11 @@ class UiSceneInstaller : public platform::di::Installer {
  public:
   explicit UiSceneInstaller(platform::engine::Scene& scene) : scene_(scene) {}
   void InstallBindings(platform::di::Container& container) override;
+
+  // Designer-set objects of the scene (FlyMoneySetup builds them): the group the pooled icons are
+  // kept under and the input-blocking canvas.
+  platform::engine::Transform* flyMoneyGroup = nullptr;
+  platform::widgets::Canvas* uIRaycastLock = nullptr;
 
  private:
   platform::engine::Scene& scene_;

@@ -359,6 +359,8 @@ platform::tasks::Task<void> DataController::PreloadTemplate(std::string id) {
 }
 
 void DataController::ResetData() {
+  // A save still on its way to disk would bring a file back after the folder is gone.
+  dataContainer_.WaitForWrites();
   const std::filesystem::path saves = dataContainer_.SaveLocation();
   if (!platform::core::Exists(saves)) return;
   if (!platform::core::DeleteFolder(saves)) platform::log::Error("ResetData: {} cannot be deleted", saves.string());

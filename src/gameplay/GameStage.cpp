@@ -155,8 +155,7 @@ void BuildCloudRing(const char* name, int count, float radius, float height, flo
 
 void BuildClouds() {
   engine::World& world = engine::World::Current();
-  auto material =
-      std::make_shared<engine::Material>(world.GetShaderGlobals().RegisterShader("Unlit/Clouds"), "Clouds");
+  auto material = std::make_shared<engine::Material>(world.GetShaderGlobals().RegisterShader("Unlit/Clouds"), "Clouds");
   BuildCloudRing("Clouds", 8, 28.0f, -1.0f, 1.5f, 2.2f, material);
   BuildCloudRing("HighClouds", 6, 44.0f, 12.0f, -1.0f, 3.2f, material);
 }

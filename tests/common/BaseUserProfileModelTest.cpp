@@ -98,6 +98,7 @@ TEST_F(BaseUserProfileModelTest, RefusedAmountsNeverReachTheFile) {
   EXPECT_FALSE(profile.TryUpdateWallet(Currencies::COINS, kNaN));
   EXPECT_FALSE(profile.AddItem("hammer", kInf));
   container.Save();
+  container.WaitForWrites();
 
   DataContainer again(dir.Path() / "Saves", SaveTypes());
   again.RegisterSaveable(std::make_unique<UserInventory>());
@@ -158,6 +159,7 @@ TEST_F(BaseUserProfileModelTest, WorksOnTheRecordsTheContainerSaves) {
   ASSERT_TRUE(profile.TryUpdateWallet(Currencies::COINS, 12));
   profile.EquipItem("hat", "cap");
   container.Save();
+  container.WaitForWrites();
   DataContainer again(dir.Path() / "Saves", SaveTypes());
   again.RegisterSaveable(std::make_unique<UserInventory>()).RegisterSaveable(std::make_unique<UserData>());
   BaseUserProfileModel reloaded(again);

@@ -59,6 +59,7 @@ TEST_F(DataContainerTest, FirstStartCreatesTheFolderAndWritesTheDefaults) {
   ASSERT_FALSE(fs::exists(saves));
   auto container = NewContainer();
   container->RegisterSaveable(std::make_unique<UserInventory>());
+  container->WaitForWrites();
 
   EXPECT_EQ(Read("UserInventory.sav"),
             "{\n"
@@ -103,9 +104,11 @@ TEST_F(DataContainerTest, MissingMemberTakesItsDefaultAndIsWrittenByTheNextSave)
   EXPECT_EQ(data.Name, "Ann");
   EXPECT_EQ(data.Level, 0);
   EXPECT_TRUE(data.EquippedItemIds.empty());
+  container->WaitForWrites();
   EXPECT_EQ(Read("UserData.sav").find("\"Level\""), std::string::npos) << "loading does not rewrite the file";
 
   container->Save();
+  container->WaitForWrites();
   const std::string saved = Read("UserData.sav");
   EXPECT_NE(saved.find("\"Level\": 0"), std::string::npos) << saved;
   EXPECT_NE(saved.find("\"EquippedItemIds\""), std::string::npos) << saved;
@@ -120,12 +123,14 @@ TEST_F(DataContainerTest, MemberTheRecordNoLongerHasIsDroppedByTheNextSave) {
   EXPECT_EQ(data.Level, 4);
   EXPECT_TRUE(CorruptCopies("UserData.sav").empty());
   container->Save();
+  container->WaitForWrites();
   EXPECT_EQ(Read("UserData.sav").find("favouriteColour"), std::string::npos);
 }
 
 TEST_F(DataContainerTest, RecordRegisteredUnderABaseTypeIsNamedAfterItsClass) {
   auto container = NewContainer();
   container->RegisterSaveable<SaveableBase>(std::make_unique<UserData>());
+  container->WaitForWrites();
   EXPECT_TRUE(fs::exists(saves / "UserData.sav"));
   EXPECT_FALSE(fs::exists(saves / "SaveableBase.sav"));
   EXPECT_NE(dynamic_cast<UserData*>(&container->GetData<SaveableBase>()), nullptr);
@@ -150,6 +155,7 @@ TEST_F(DataContainerTest, SecondRegistrationOfATypeFailsAndKeepsTheFirst) {
   }
   EXPECT_EQ(&container->GetData<UserData>(), firstAddress);
   container->Save();
+  container->WaitForWrites();
   EXPECT_NE(Read("UserData.sav").find("\"first\""), std::string::npos);
 }
 
@@ -169,6 +175,7 @@ TEST_F(DataContainerTest, AskingForAnUnregisteredTypeFails) {
 TEST_F(DataContainerTest, SaveWithoutRecordsWritesNothing) {
   auto container = NewContainer();
   container->Save();
+  container->WaitForWrites();
   EXPECT_FALSE(fs::exists(saves));
 }
 
@@ -280,6 +287,7 @@ TEST_F(DataContainerTest, FileThatCannotBeReadIsKeptAside) {
   LogCapture log;
   auto container = NewContainer();
   auto& data = container->RegisterSaveable(std::make_unique<UserData>()).GetData<UserData>();
+  container->WaitForWrites();
   EXPECT_EQ(data.Name, "Player");
   ASSERT_EQ(CorruptCopies("UserData.sav").size(), 1u);
   EXPECT_TRUE(fs::exists(CorruptCopies("UserData.sav")[0] / "inside"));
@@ -290,6 +298,7 @@ TEST_F(DataContainerTest, FileThatCannotBeReadIsKeptAside) {
 TEST_F(DataContainerTest, FailedWriteIsLoggedAndTheOtherRecordsAreStillWritten) {
   auto container = NewContainer();
   container->RegisterSaveable(std::make_unique<UserInventory>()).RegisterSaveable(std::make_unique<UserData>());
+  container->WaitForWrites();
   // A folder in the way of the first record's file: its rename fails.
   fs::remove(saves / "UserInventory.sav");
   WriteFile(saves / "UserInventory.sav" / "blocker", "x");
@@ -297,6 +306,7 @@ TEST_F(DataContainerTest, FailedWriteIsLoggedAndTheOtherRecordsAreStillWritten) 
 
   LogCapture log;
   container->Save();
+  container->WaitForWrites();
   EXPECT_TRUE(log.Contains("UserInventory.sav", platform::log::Level::Error));
   EXPECT_NE(Read("UserData.sav").find("written anyway"), std::string::npos);
 }
@@ -312,6 +322,7 @@ TEST_F(DataContainerTest, InterruptedSaveLeavesTheOldFileWhole) {
     auto& player = container->RegisterSaveable(std::make_unique<PlayerData>()).GetData<PlayerData>();
     player.level = 1;
     container->Save();
+    container->WaitForWrites();
     const std::string old = Read("PlayerData.sav");
 
     player.level = 2;
@@ -319,6 +330,7 @@ TEST_F(DataContainerTest, InterruptedSaveLeavesTheOldFileWhole) {
       platform::core::ScopedAtomicFileFault inject(fault);
       LogCapture log;
       container->Save();
+      container->WaitForWrites();
       EXPECT_TRUE(log.Contains("PlayerData.sav", platform::log::Level::Error));
     }
     EXPECT_EQ(Read("PlayerData.sav"), old);
@@ -330,6 +342,7 @@ TEST_F(DataContainerTest, InterruptedSaveLeavesTheOldFileWhole) {
       EXPECT_TRUE(CorruptCopies("PlayerData.sav").empty());
     }
     container->Save();
+    container->WaitForWrites();
     auto reloaded = NewContainer();
     EXPECT_EQ(reloaded->RegisterSaveable(std::make_unique<PlayerData>()).GetData<PlayerData>().level, 2);
   }
@@ -354,5 +367,20 @@ TEST_F(DataContainerTest, DefaultContainerSavesUnderTheDataFolder) {
   platform::core::SetDataFolder({});
   EXPECT_EQ(container.SaveLocation(), saves);
   container.RegisterSaveable(std::make_unique<UserData>());
+  container.WaitForWrites();
   EXPECT_TRUE(fs::exists(saves / "UserData.sav"));
+}
+
+// Saves go to disk on the container's writer: the newest of several saves wins, and the last one is on
+// disk by the time the container ends.
+TEST_F(DataContainerTest, TheLastSaveIsOnDiskWhenTheContainerEnds) {
+  auto container = NewContainer();
+  auto& player = container->RegisterSaveable(std::make_unique<PlayerData>()).GetData<PlayerData>();
+  for (int level = 1; level <= 5; ++level) {
+    player.level = level;
+    container->Save();
+  }
+  container.reset();
+  auto reloaded = NewContainer();
+  EXPECT_EQ(reloaded->RegisterSaveable(std::make_unique<PlayerData>()).GetData<PlayerData>().level, 5);
 }

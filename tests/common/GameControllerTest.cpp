@@ -24,8 +24,9 @@ class GameControllerTest : public enginetest::EngineTest {
   GameControllerTest() { platform::core::SetDataFolder(dir.Path()); }
   ~GameControllerTest() override { platform::core::SetDataFolder({}); }
 
-  // The wallet's file as it is on disk.
-  std::string WalletFile() const {
+  // The wallet's file as it is on disk, once the save container's writer is done.
+  std::string WalletFile(platform::di::Context& project) const {
+    project.GetContainer().Resolve<DataContainer>().WaitForWrites();
     return platform::core::ReadTextFile(dir.Path() / "Saves" / "UserInventory.sav").value_or("");
   }
 
@@ -49,14 +50,14 @@ TEST_F(GameControllerTest, SavesOnFocusLossAndWhenDestroyedNotOnFocusGain) {
 
   ASSERT_TRUE(profile.TryUpdateWallet(Currencies::COINS, 75));
   app.EnterBackground();
-  EXPECT_NE(WalletFile().find("75.0"), std::string::npos) << WalletFile();
+  EXPECT_NE(WalletFile(project).find("75.0"), std::string::npos) << WalletFile(project);
 
   ASSERT_TRUE(profile.TryUpdateWallet(Currencies::COINS, 25));
   app.ReturnToForeground();
-  EXPECT_EQ(WalletFile().find("100.0"), std::string::npos) << "a focus gain saves nothing";
+  EXPECT_EQ(WalletFile(project).find("100.0"), std::string::npos) << "a focus gain saves nothing";
 
   platform::engine::DestroyImmediate(&controller.GetGameObject());
-  EXPECT_NE(WalletFile().find("100.0"), std::string::npos) << WalletFile();
+  EXPECT_NE(WalletFile(project).find("100.0"), std::string::npos) << WalletFile(project);
   project.End();
 }
 

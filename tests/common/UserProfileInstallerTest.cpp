@@ -31,6 +31,7 @@ TEST_F(UserProfileInstallerTest, ProjectContextLoadsTheProfileRecordsWhileInstal
   project.AddInstaller(saveSystem);
   project.AddInstaller(userProfile);
   project.Start();
+  project.GetContainer().Resolve<DataContainer>().WaitForWrites();
 
   EXPECT_TRUE(fs::is_regular_file(dir.Path() / "Saves" / "UserInventory.sav"));
   EXPECT_TRUE(fs::is_regular_file(dir.Path() / "Saves" / "UserData.sav"));

@@ -1,7 +1,11 @@
 // The game as GameCatalog composes it, run headless and in-process: what a run leaves in the data
 // folder (saves, analytics events, the backend's kept configuration), the analytics choice, remote
 // configuration served, kept, missing or unreachable, and the saves on focus loss and at the end.
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <fstream>
@@ -15,12 +19,14 @@
 
 #include "app/Program.h"
 #include "app/SceneCatalog.h"
+#include "common/DataContainer.h"
 #include "config/GameRemoteConfig.h"
 #include "economy/EconomyController.h"
 #include "foundation/FPSProvider.h"
 #include "gameplay/DataController.h"
 #include "gameplay/DetailCreationFabric.h"
 #include "gameplay/input/MobilePlayerInput.h"
+#include "platform/core/Clock.h"
 #include "platform/core/DataFolder.h"
 #include "platform/core/DateTime.h"
 #include "platform/core/Log.h"
@@ -62,6 +68,19 @@ std::vector<std::string> EventNames(const fs::path& file) {
   return names;
 }
 
+// A loopback port that nothing listens on: bound without listening, then closed.
+int FreePort() {
+  const int sock = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in addr{};
+  addr.sin_family = AF_INET;
+  addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ::bind(sock, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+  socklen_t length = sizeof addr;
+  ::getsockname(sock, reinterpret_cast<sockaddr*>(&addr), &length);
+  ::close(sock);
+  return ntohs(addr.sin_port);
+}
+
 bool Has(const std::vector<std::string>& names, const std::string& name) {
   return std::find(names.begin(), names.end(), name) != names.end();
 }
@@ -70,8 +89,9 @@ bool Has(const std::vector<std::string>& names, const std::string& name) {
 struct Notes {
   double offlineMaxAtStart = -1;                   // GameRemoteConfig.maxOfflineSecCount at start
   std::vector<double> offlineMaxFromServer;        // the same at each update after a fetch
+  std::vector<std::int64_t> updateFrames;          // the frame of each update after a fetch
   int requeryAttempts = 0;                         // the designer's number of fetch attempts
-  bool backendReady = false;                       // the backend answered before the first frame
+  bool backendReady = false;                       // the backend had answered by the quit
   std::vector<std::pair<std::string, int>> saved;  // per application event: PlayerData.level in the file
 };
 
@@ -80,8 +100,9 @@ struct Notes {
 // the next save shows.
 class Probe : public platform::di::IInitializable {
  public:
-  Probe(GameRemoteConfig& config, BackendService& backend, DataController& data, Notes& notes)
-      : config_(config), backend_(backend), data_(data), notes_(notes) {}
+  Probe(GameRemoteConfig& config, BackendService& backend, DataController& data, game::common::DataContainer& container,
+        Notes& notes)
+      : config_(config), backend_(backend), data_(data), container_(container), notes_(notes) {}
   ~Probe() override {
     auto& app = platform::engine::GetApplication();
     app.FocusChanged.Remove(this, &Probe::OnFocus);
@@ -94,12 +115,6 @@ class Probe : public platform::di::IInitializable {
     notes_.offlineMaxAtStart = config_.maxOfflineSecCount;
     notes_.requeryAttempts = config_.requeryAttemptsCount;
     config_.OnUpdated.Add(this, &Probe::OnUpdated);
-    // The backend's readiness answers on its worker thread, in real time; wait for it here so that
-    // the run's simulated seconds do not race it.
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!backend_.IsBackendInitialized() && std::chrono::steady_clock::now() < giveUp)
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    notes_.backendReady = backend_.IsBackendInitialized();
     auto& app = platform::engine::GetApplication();
     app.FocusChanged.Add(this, &Probe::OnFocus);
     app.PauseChanged.Add(this, &Probe::OnPause);
@@ -109,12 +124,18 @@ class Probe : public platform::di::IInitializable {
 
  private:
   void OnUpdated(bool fromServer) {
-    if (fromServer) notes_.offlineMaxFromServer.push_back(config_.maxOfflineSecCount);
+    if (!fromServer) return;
+    notes_.offlineMaxFromServer.push_back(config_.maxOfflineSecCount);
+    notes_.updateFrames.push_back(platform::core::GetClock().FrameCount());
   }
   void OnFocus(bool focus) { Note(focus ? "focus:true" : "focus:false"); }
   void OnPause(bool paused) { Note(paused ? "pause:true" : "pause:false"); }
-  void OnQuit() { Note("quit"); }
+  void OnQuit() {
+    notes_.backendReady = backend_.IsBackendInitialized();
+    Note("quit");
+  }
   void Note(std::string event) {
+    container_.WaitForWrites();  // the file as the save just made leaves it
     const json file = ReadJson(platform::core::SavesFolder() / "PlayerData.sav");
     notes_.saved.emplace_back(std::move(event), file.is_object() ? file.value("level", -1) : -1);
     data_.PlayerData().level = ++level_;
@@ -123,6 +144,7 @@ class Probe : public platform::di::IInitializable {
   GameRemoteConfig& config_;
   BackendService& backend_;
   DataController& data_;
+  game::common::DataContainer& container_;
   Notes& notes_;
   int level_ = 0;
 };
@@ -134,7 +156,7 @@ class ProbeInstaller : public platform::di::Installer {
     c.BindInterfacesAndSelfTo<Probe>()
         .FromMethod([this](platform::di::Container& c) {
           return std::make_unique<Probe>(c.Resolve<GameRemoteConfig>(), c.Resolve<BackendService>(),
-                                         c.Resolve<DataController>(), notes_);
+                                         c.Resolve<DataController>(), c.Resolve<game::common::DataContainer>(), notes_);
         })
         .AsSingle()
         .NonLazy();
@@ -358,6 +380,12 @@ TEST_F(GameCatalogTest, AServedConfigurationIsAppliedAndKeptForTheNextRun) {
   EXPECT_TRUE(log.Contains("Remote config updated (from the server: true)"));
   EXPECT_TRUE(fs::exists(Data() / "backend" / "remote_config.json"));
 
+  // A first start applies it at the same frame every time, however long the read took in real time.
+  for (int i = 0; i < 3; ++i) {
+    fs::remove_all(Data());
+    EXPECT_EQ(Run().updateFrames, first.updateFrames) << "run " << i + 2;
+  }
+
   // Without a source the values activated last time are there from the start.
   options.remoteConfig.clear();
   const Notes second = Run();
@@ -366,29 +394,30 @@ TEST_F(GameCatalogTest, AServedConfigurationIsAppliedAndKeptForTheNextRun) {
 }
 
 TEST_F(GameCatalogTest, WithoutAReachableSourceTheGameRunsOnItsDefaults) {
+  const fs::path served = WriteFile("remote.json", R"({"offline_max_seconds": 123})");
   struct Case {
     const char* name;
-    bool source;
+    std::string source;
     bool offline;
-    const char* failure;  // what each failed fetch logs
-    bool retried;         // online, every attempt is made at once
+    const char* failure;  // what a failed fetch logs, once however often it is tried
   };
   const Case cases[] = {
-      {"no source", false, false, "no source configured", true},
-      {"offline", true, true, "the network is not reachable", false},
+      {"no source", "", false, "no source configured"},
+      {"offline", served.string(), true, "the network is not reachable"},
+      {"missing file", (dir.Path() / "missing.json").string(), false, "missing.json failed: cannot open"},
+      {"refused URL", "http://127.0.0.1:" + std::to_string(FreePort()) + "/config", false,
+       "failed: connection refused"},
   };
-  const fs::path served = WriteFile("remote.json", R"({"offline_max_seconds": 123})");
   for (const Case& c : cases) {
     fs::remove_all(Data());
     log.Clear();
-    options.remoteConfig = c.source ? served.string() : "";
+    options.remoteConfig = c.source;
     options.offline = c.offline;
     const Notes notes = Run();
     EXPECT_NE(notes.offlineMaxAtStart, 123.0) << c.name;
     EXPECT_TRUE(notes.offlineMaxFromServer.empty()) << c.name;
     EXPECT_FALSE(fs::exists(Data() / "backend" / "remote_config.json")) << c.name;
-    // Offline the chain waits between checks of the network instead of fetching again.
-    EXPECT_EQ(LinesContaining(c.failure), c.retried ? notes.requeryAttempts : 1) << c.name;
+    EXPECT_EQ(LinesContaining(c.failure), 1) << c.name;
   }
 }
 

@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <fstream>
 #include <map>
-#include <optional>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -59,9 +59,8 @@ class FlowDriver : public platform::di::IInitializable, public platform::di::ITi
       notes_.finished.push_back(data_.PlayerData().lastLevelId.value_or(""));
       notes_.confettiAtFinish.push_back(view_.confetti->IsPlaying() && view_.uiConfetti->IsPlaying());
     });
-    data_.FloorUnlocked.Add([this](int floor, std::string text) {
-      notes_.floorsOpened.push_back(std::to_string(floor) + " " + text);
-    });
+    data_.FloorUnlocked.Add(
+        [this](int floor, std::string text) { notes_.floorsOpened.push_back(std::to_string(floor) + " " + text); });
     profile_.TryUpdateWallet(game::common::Currencies::COINS, 1e15);
     // The driver chooses the models itself: the location screen's choose-model step (which locks the
     // first floor's other models until the first one is tapped) is behind this player.
@@ -120,11 +119,10 @@ class FlowInstaller : public platform::di::Installer {
   void InstallBindings(platform::di::Container& c) override {
     c.BindInterfacesAndSelfTo<FlowDriver>()
         .FromMethod([this](platform::di::Container& c) {
-          return std::make_unique<FlowDriver>(c.Resolve<game::gameplay::GameController>(),
-                                              c.Resolve<game::gameplay::DataController>(),
-                                              c.Resolve<game::common::BaseUserProfileModel>(),
-                                              c.Resolve<platform::di::SignalBus>(),
-                                              c.Resolve<game::gameplay::GameView>(), notes_);
+          return std::make_unique<FlowDriver>(
+              c.Resolve<game::gameplay::GameController>(), c.Resolve<game::gameplay::DataController>(),
+              c.Resolve<game::common::BaseUserProfileModel>(), c.Resolve<platform::di::SignalBus>(),
+              c.Resolve<game::gameplay::GameView>(), notes_);
         })
         .AsSingle()
         .NonLazy();
@@ -158,7 +156,7 @@ TEST(LevelFlowGame, TheFirstFloorIsBuiltThroughTheSignalAndOpensTheNextFloor) {
   options.headless = true;
   options.dataDir = (dir.Path() / "data").string();
   options.seconds = 40.0;
-  testsupport::SeedConfirmedConsent(options.dataDir);  // else the loading waits at the consent dialog
+  testsupport::SeedConfirmedConsent(dir.Path() / "data");
   FlowNotes notes;
   app::SceneCatalog catalog = app::GameCatalog();
   catalog.AddToScene(app::SceneCatalog::kGame, [&notes](platform::engine::SceneSetup& s) {

@@ -12,8 +12,11 @@
 
 #include "app/Program.h"
 #include "app/SceneCatalog.h"
+#include "platform/core/AtomicFile.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DataFolder.h"
+#include "platform/core/FolderLock.h"
+#include "platform/core/Log.h"
 #include "platform/core/Preferences.h"
 #include "platform/di/Container.h"
 #include "platform/engine/GameObject.h"
@@ -308,6 +311,10 @@ TEST_F(ProgramTest, FailedStepsEndTheRunWithTheirExitCodeAndStillLeaveTheDump) {
        "the press landed on \"Canvas/Cover\", not on \"Canvas/Covered\""},
       {R"([{"waitFor": "Canvas"}, {"dumpUi": ")" + Path("script.json") + R"(/x.json"}])", 1,
        "cannot write the UI dump"},
+      {R"([{"waitFor": "Canvas"}, {"tapAt": [5000, 10]}])", 2,
+       "step 2 (tapAt): [5000, 10] is outside the screen (540x960)"},
+      {R"([{"waitFor": "Canvas"}, {"swipe": {"from": [-1, 10], "to": [10, 10]}}])", 2,
+       "step 2 (swipe): the start [-1, 10] is outside the screen"},
   };
   for (const Case& c : cases) {
     WriteScript(c.script);
@@ -369,9 +376,98 @@ TEST_F(ProgramTest, AQuitStepEndsTheRunAtOnce) {
   ProbeScenes();
   options.seconds = 30.0;
   WriteScript(R"([{"waitFor": "Canvas"}, {"quit": true}, {"tap": "Canvas/Nope"}])");
+  platform::log::LogCapture logged;
   const app::RunResult result = Run();
   ASSERT_EQ(result.exitCode, 0) << result.error;
   ASSERT_TRUE(game.gameTime.has_value());
   EXPECT_LT(*game.gameTime, 5.0);
   EXPECT_LT(At("Game:Focus:false"), At("Game:Quit"));
+  EXPECT_FALSE(logged.Contains("The run ended")) << "the script asked for the end";
+}
+
+// When the time runs out first, the log says where the script stood.
+TEST_F(ProgramTest, ARunThatEndsBeforeTheScriptNamesTheStepItStoodAt) {
+  AddButtons();
+  struct Case {
+    std::string script;
+    std::string said;
+  };
+  const Case cases[] = {
+      {R"([{"waitFor": "Canvas"}, {"wait": 10}])", "The run ended during the script's step 2 (wait)"},
+      {R"([{"waitFor": "Canvas/Probe"}, {"wait": 1.5}, {"hold": "Canvas/Probe", "seconds": 5},
+           {"tap": "Canvas/Probe"}])",
+       "The run ended before the script's step 4 (tap)"},
+  };
+  options.seconds = 4.0;
+  for (const Case& c : cases) {
+    WriteScript(c.script);
+    platform::log::LogCapture logged;
+    const app::RunResult result = Run();
+    EXPECT_EQ(result.exitCode, 0) << result.error;
+    EXPECT_TRUE(logged.Contains(c.said, platform::log::Level::Warning)) << c.script;
+  }
+}
+
+// A data folder the run cannot have is refused before anything is written to it: exit code 1 and one
+// line naming the folder and the reason.
+TEST_F(ProgramTest, ADataFolderThatCannotBeUsedIsRefusedBeforeAnythingIsWritten) {
+  using Fault = platform::core::AtomicFile::Fault;
+  const fs::path data = dir.Path() / "data";
+  struct Case {
+    const char* name;
+    std::string folder;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {"in use", data.string(), "is in use by another morvell-builder (process "},
+      {"full", data.string(), "cannot be written (cannot write "},
+      {"under a file", (dir.Path() / "file" / "data").string(), "cannot create the data folder"},
+  };
+  std::ofstream(dir.Path() / "file") << "not a folder";
+  seedConsent = false;  // the folder must stay as the run found it
+  for (const Case& c : cases) {
+    fs::remove_all(data);
+    fs::create_directories(data);
+    options.dataDir = c.folder;
+    std::unique_ptr<platform::core::FolderLock> held;
+    std::optional<platform::core::ScopedAtomicFileFault> full;
+    if (std::string(c.name) == "in use") held = platform::core::FolderLock::Acquire(data).lock;
+    if (std::string(c.name) == "full") full.emplace(Fault{Fault::Step::AfterBytes, 100});
+    const app::RunResult result = Run();
+    full.reset();
+    EXPECT_EQ(result.exitCode, 1) << c.name;
+    EXPECT_NE(result.error.find(c.folder), std::string::npos) << c.name << ": " << result.error;
+    EXPECT_NE(result.error.find(c.reason), std::string::npos) << c.name << ": " << result.error;
+    EXPECT_EQ(result.error.find('\n'), std::string::npos) << c.name;
+    std::vector<std::string> left;
+    if (fs::exists(c.folder))
+      for (const auto& e : fs::recursive_directory_iterator(c.folder))
+        if (e.is_regular_file()) left.push_back(e.path().filename().string());
+    const std::vector<std::string> expected = std::string(c.name) == "in use"
+                                                  ? std::vector<std::string>{platform::core::FolderLock::kFileName}
+                                                  : std::vector<std::string>{};
+    EXPECT_EQ(left, expected) << c.name << ": nothing half-written";
+  }
+}
+
+// Holding the folder's lock, the program removes what interrupted writes left, and only that.
+TEST_F(ProgramTest, LeftoverTemporaryFilesAreRemovedAtStart) {
+  const fs::path data = options.dataDir;
+  const std::vector<fs::path> leftovers = {data / "Saves" / "PlayerData.sav.tmp-4242-0",
+                                           data / "Saves" / "UserData.sav.tmp-17-3",
+                                           data / "preferences.json.tmp-99-12"};
+  const std::vector<fs::path> kept = {data / "Saves" / "PlayerData.sav.corrupt-20240101T000000Z",
+                                      data / "Saves" / "notes.tmp-x-1", data / "backend" / "remote_config.json"};
+  for (const auto& file : leftovers) platform::core::WriteTextFile(file, "cut off");
+  for (const auto& file : kept) platform::core::WriteTextFile(file, "{}");
+  options.seconds = 0.0;
+  platform::log::LogCapture logged;
+  const app::RunResult result = Run();
+  ASSERT_EQ(result.exitCode, 0) << result.error;
+  for (const auto& file : leftovers) EXPECT_FALSE(fs::exists(file)) << file;
+  for (const auto& file : kept) EXPECT_TRUE(fs::exists(file)) << file;
+  int lines = 0;
+  for (const auto& e : logged.Entries()) lines += e.text.find("temporary file") != std::string::npos ? 1 : 0;
+  EXPECT_EQ(lines, 1);
+  EXPECT_TRUE(logged.Contains("Removed 3 temporary files left by interrupted writes"));
 }

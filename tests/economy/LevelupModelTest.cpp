@@ -50,6 +50,7 @@ TEST(LevelupModel, CountsPlacedBlocksUpToTheRequirementAndClosesTheLevelup) {
 
   // Count and number are saved with the player record.
   game.container.Save();
+  game.container.WaitForWrites();
   EconomyLaunch again(env, {{"levelup_firstupgrade", 10}, {"levelup_otherupgrade", 25}});
   again.Start();
   EXPECT_EQ(again.levelup->LevelupNumber(), 2);

@@ -50,6 +50,7 @@ TEST(MinerLevelModel, UpgradesRaiseTheTapIncomeAndAFinishedModelOnlyTheNextThres
 
   // The thresholds are saved; a restart keeps them and does not start over.
   game.container.Save();
+  game.container.WaitForWrites();
   EconomyLaunch again(env);
   again.Start();
   EXPECT_EQ(again.level->CurrentLevelData().TapIncome(), 30);

@@ -35,7 +35,7 @@ using game::frame::MonoEventsBroadcaster;
 namespace engine = platform::engine;
 
 // The player's level as PlayerData.sav holds it (-1 without a readable file).
-int SavedLevel() {
+int ReadSavedLevel() {
   std::ifstream in(platform::core::SavesFolder() / "PlayerData.sav");
   std::stringstream text;
   text << in.rdbuf();
@@ -54,6 +54,11 @@ class AppControllerTest : public ::testing::Test {
     w.Frames(0.05);
   }
   game::gameplay::DataController& Data() { return w.Project().Resolve<game::gameplay::DataController>(); }
+  // The saved level once the save container's writer has the files on disk.
+  int SavedLevel() {
+    w.Project().Resolve<game::common::DataContainer>().WaitForWrites();
+    return ReadSavedLevel();
+  }
   MonoEventsBroadcaster& Broadcaster() { return w.Project().Resolve<MonoEventsBroadcaster>(); }
 };
 

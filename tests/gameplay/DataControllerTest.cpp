@@ -323,6 +323,7 @@ TEST_F(DataControllerTest, TheAutosaveRunsEveryThirtySecondsOfFrames) {
   platform::core::GetClock().BeginFrame(0.5f);
   data.Tick();
   EXPECT_EQ(autosaves(), 1) << "the 60th frame of 0.5 s";
+  container.WaitForWrites();
   const auto file = platform::core::ReadTextFile(saves.Path() / "PlayerData.sav");
   ASSERT_TRUE(file);
   EXPECT_NE(file->find("\"level\": 7"), std::string::npos);
@@ -352,6 +353,7 @@ TEST_F(DataControllerTest, TheAutosaveRenewsTheLastOnlineTimeUnlessAnAbsenceIsOw
     }
     const platform::core::DateTime expected = c.renewed ? platform::core::GetClock().UtcNow() : before;
     EXPECT_TRUE(Player().economyData.lastOnlineTime.Identical(expected)) << c.pending;
+    container.WaitForWrites();
     const auto file = platform::core::ReadTextFile(saves.Path() / "PlayerData.sav");
     ASSERT_TRUE(file);
     EXPECT_NE(file->find("\"lastOnlineTime\": \"" + expected.ToIso8601() + "\""), std::string::npos) << c.pending;
@@ -456,12 +458,17 @@ TEST_F(DataControllerTest, TemplateLoadsAreReRaisedAndReleasedTogether) {
 TEST_F(DataControllerTest, ResetDataDeletesTheSavesFolder) {
   DataController& data = Start();
   data.SaveProgress();
+  data.ResetData();  // after the save's writes: nothing comes back
+  EXPECT_FALSE(std::filesystem::exists(saves.Path()));
+  data.SaveProgress();
+  container.WaitForWrites();
   ASSERT_TRUE(std::filesystem::exists(saves.Path() / "PlayerData.sav"));
   data.ResetData();
   EXPECT_FALSE(std::filesystem::exists(saves.Path()));
   data.ResetData();  // no folder: nothing happens
   Player().level = 3;
   data.SaveProgress();
+  container.WaitForWrites();
   EXPECT_TRUE(std::filesystem::exists(saves.Path() / "PlayerData.sav")) << "the records are written again";
 }
 

@@ -36,8 +36,8 @@
 #include "foundation/Signals.h"
 #include "frame/GameScenes.h"
 #include "frame/GeolocationManager.h"
-#include "frame/MonoEventsBroadcaster.h"
 #include "frame/SupportSettings.h"
+#include "frame/MonoEventsBroadcaster.h"
 #include "gameplay/DataController.h"
 #include "gameplay/DetailCreationFabric.h"
 #include "gameplay/DetailView.h"
@@ -83,8 +83,8 @@ using economytest::RecordingAnalytics;
 using economytest::RemoteValues;
 using modeltest::BlockSpec;
 
-// An ad network with nothing to show (the Game scene's advertisement services take one).
-class NoAdsAdapter : public game::services::IAdsAdapter {
+// No advertisement is ever ready.
+class QuietAdsAdapter : public game::services::IAdsAdapter {
  public:
   void Initialize() override {}
   void ShareData(bool) override {}
@@ -99,7 +99,7 @@ class NoAdsAdapter : public game::services::IAdsAdapter {
   void LoadBanner(game::services::BannerSize, int) override {}
 };
 
-struct ModelSpec {
+struct FixtureModel {
   std::string id;
   std::vector<BlockSpec> blocks;
   int floor = 0;
@@ -108,7 +108,7 @@ struct ModelSpec {
 
 class LevelScene {
  public:
-  explicit LevelScene(std::vector<ModelSpec> models, RemoteValues values = {})
+  explicit LevelScene(std::vector<FixtureModel> models, RemoteValues values = {})
       : models_(std::move(models)),
         container(dir.Path() / "Saves", game::common::SaveTypes()),
         preferences(dir.Path() / "preferences.json"),
@@ -131,7 +131,7 @@ class LevelScene {
     game::gameplay::ModelTemplateLoader::Current().SetContentRoot(content);
     std::string floors;
     int lastFloor = -1;
-    for (const ModelSpec& m : models_) {
+    for (const FixtureModel& m : models_) {
       EXPECT_TRUE(
           platform::core::WriteTextFile(content / "models" / (m.id + ".json"), modeltest::ModelJson(m.id, m.blocks)));
       auto& level = table.Add(game::economy::LevelBalance(m.id));
@@ -276,11 +276,11 @@ class LevelScene {
       c.BindInterfacesAndSelfTo<game::economy::BalanceProvider>().AsSingle().NonLazy();
       c.Bind<game::services::IAnalyticsService>().FromInstance(s_.analyticsService);
       c.Bind<platform::sdk::AttributionSdk>().FromInstance(s_.attribution);
-      c.Bind<platform::sdk::BackendAnalyticsSdk>().FromInstance(s_.backendAnalytics);
       c.Bind<game::services::GameAnalytics>().AsSingle();
+      c.Bind<platform::sdk::Haptics>().FromInstance(s_.haptics);
+      c.Bind<platform::sdk::BackendAnalyticsSdk>().FromInstance(s_.backendAnalytics);
       c.Bind<game::services::IAdsAdapter>().FromInstance(s_.ads);
       c.BindInterfacesAndSelfTo<game::services::AdsService>().AsSingle().NonLazy();
-      c.Bind<platform::sdk::Haptics>().FromInstance(s_.haptics);
       game::frame::MonoEventsBroadcaster::RegisterTemplate();
       c.Bind<game::frame::MonoEventsBroadcaster>()
           .FromMethod([](di::Container& c) {
@@ -296,7 +296,7 @@ class LevelScene {
     LevelScene& s_;
   };
 
-  std::vector<ModelSpec> models_;
+  std::vector<FixtureModel> models_;
 
  public:
   testsupport::TempDir dir;
@@ -316,10 +316,10 @@ class LevelScene {
   std::shared_ptr<game::gameplay::LocationData> location;
   platform::core::Preferences preferences;
   platform::sdk::AttributionSdk attribution;
-  platform::sdk::BackendAnalyticsSdk backendAnalytics;
-  NoAdsAdapter ads;
   RecordingAnalytics analyticsService;
   platform::sdk::Haptics haptics;
+  platform::sdk::BackendAnalyticsSdk backendAnalytics;
+  QuietAdsAdapter ads;
   platform::di::Context project{"Project"};
 };
 

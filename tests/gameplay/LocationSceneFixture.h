@@ -26,8 +26,8 @@ namespace locationtest {
 using game::gameplay::ModelState;
 
 // Three floors: A B C (open), D E F, G H I (closed), each model of one block type of 4 details.
-inline std::vector<leveltest::ModelSpec> Shelf() {
-  std::vector<leveltest::ModelSpec> models;
+inline std::vector<leveltest::FixtureModel> Shelf() {
+  std::vector<leveltest::FixtureModel> models;
   const char* ids[] = {"A", "B", "C", "D", "E", "F", "G", "H", "I"};
   for (int i = 0; i < 9; ++i) models.push_back({ids[i], {{"T", 4}}, i / 3, i < 3 ? 3 : 1});
   return models;
@@ -35,7 +35,7 @@ inline std::vector<leveltest::ModelSpec> Shelf() {
 
 class LocationScene {
  public:
-  explicit LocationScene(std::vector<leveltest::ModelSpec> models,
+  explicit LocationScene(std::vector<leveltest::FixtureModel> models,
                          const std::function<void(leveltest::LevelScene&)>& before = {},
                          leveltest::RemoteValues values = {})
       : level(std::move(models), values), ui(level.runtime) {

@@ -34,6 +34,12 @@ class PlayerDataTest : public ::testing::Test {
     fs::create_directories(saves);
     std::ofstream(saves / "PlayerData.sav") << text;
   }
+  // The file as the container's writer leaves it.
+  std::string SavedText(DataContainer& container) const {
+    container.WaitForWrites();
+    return platform::core::ReadTextFile(saves / "PlayerData.sav").value_or("");
+  }
+  // After the container that wrote it is gone.
   std::string SavedText() const { return platform::core::ReadTextFile(saves / "PlayerData.sav").value_or(""); }
 };
 
@@ -90,7 +96,7 @@ TEST_F(PlayerDataTest, FirstStartHoldsTheNewPlayerDefaults) {
   EXPECT_TRUE(p.questsData.currentQuests.empty());
   EXPECT_TRUE(p.questsData.completedQuests.empty());
 
-  const std::string text = SavedText();
+  const std::string text = SavedText(container);
   EXPECT_NE(text.find("\"$type\": \"Game.Data.PlayerData, MorvellBuilder\""), std::string::npos) << text;
   EXPECT_NE(text.find("\"lastLevelId\": null"), std::string::npos) << text;
   EXPECT_NE(text.find("\"totalIdleIncome\": 1.0"), std::string::npos) << text;
@@ -158,7 +164,7 @@ TEST_F(PlayerDataTest, FileOfAnOlderBuildLoadsWithDefaultsForNewMembers) {
   EXPECT_TRUE(p.economyData.isFirstMinerBoost);
 
   container.Save();
-  const std::string text = SavedText();
+  const std::string text = SavedText(container);
   EXPECT_NE(text.find("\"isRatedUs\": false"), std::string::npos);
   EXPECT_NE(text.find("\"levelupNumber\": 1"), std::string::npos);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "RenderFixture.h"
+#include "app/DemoScenes.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/ParticleSystem.h"
@@ -21,13 +22,13 @@ namespace {
 
 namespace widgets = platform::widgets;
 
-const Color kSkyTop{0.35f, 0.6f, 0.95f};
-const Color kSkyBottom{0.95f, 0.95f, 1.0f};
-const Color kPanel{0.2f, 0.4f, 0.8f};
-const Color kConfetti{1.0f, 0.0f, 1.0f};
+const Color kSkyTop = app::RenderTestScene::kSkyTop;
+const Color kSkyBottom = app::RenderTestScene::kSkyBottom;
+const Color kPanel = app::RenderTestScene::kPanel;
+const Color kConfetti = app::RenderTestScene::kConfetti;
 
-// The test scene: a model of lit details in front of a sky with fog, confetti, and a UI with a panel,
-// a coin sprite from the game's content and a text.
+// The test scene, as the program's "render-test" demo scene builds it: a model of lit details in front
+// of a sky with fog, confetti, and a UI with a panel, a coin sprite from the game's content and a text.
 class DesktopWindowTest : public RenderTest {
  protected:
   DesktopWindowTest() { contentRoot = testsupport::ContentDir(); }
@@ -39,64 +40,16 @@ class DesktopWindowTest : public RenderTest {
   }
 
   void BuildScene() {
-    const glm::vec3 target{0, 0, 0};
-    AddCamera({0, 4, -12}, &target);
-    AddSun();
-    auto sky = MakeMaterial("Skybox", Color::White());
-    sky->SetColor("_TopColor", kSkyTop);
-    sky->SetColor("_BottomColor", kSkyBottom);
-    world.GetRenderSettings().skybox = sky;
-    auto& globals = world.GetShaderGlobals();
-    globals.SetColor("_FogTopColor", kSkyTop);
-    globals.SetColor("_FogBottomColor", kSkyBottom);
-    globals.SetFloat("_FogStart", 0.1f);
-    globals.SetFloat("_FogLength", 0.5f);
-    globals.EnableKeyword("SCREENSPACE_FOG");
-
-    auto cube = CubeMesh();
-    auto brick = MakeMaterial("Lit", Color(0.9f, 0.45f, 0.1f));
-    GameObject& model = GameObject::Create("Model");
-    for (int i = 0; i < 100; ++i)
-      AddMesh(cube, brick, {(i % 10 - 4.5f) * 0.5f, (i / 10 - 4.5f) * 0.5f, 0}, &model.GetTransform())
-          .GetTransform()
-          .SetLocalScale(glm::vec3(0.45f));
-
-    GameObject& confetti = GameObject::Create("Confetti");
-    confetti.GetTransform().SetPosition(confettiAt);
-    auto& particles = confetti.AddComponent<ParticleSystem>();
-    particles.shapeRadius = particles.shapeAngle = 0.0f;
-    particles.startSpeedMin = particles.startSpeedMax = 0.0f;
-    particles.startSizeMin = particles.startSizeMax = 0.5f;
-    particles.startColorA = particles.startColorB = kConfetti;
-    particles.rateOverTime = 60.0f;
-
-    widgets::RectTransform& canvas = widgets::CreateUiObject("Canvas", nullptr);
-    canvas.GetGameObject().AddComponent<widgets::Canvas>();
-    canvas.GetGameObject().AddComponent<widgets::CanvasScaler>();
-    panel = &widgets::CreateUiObject("Panel", &canvas);
-    panel->SetAnchors({0, 0}, {1, 0});
-    panel->SetPivot({0.5f, 0});
-    panel->SetSizeDelta({-80, 360});
-    panel->SetAnchoredPosition({0, 40});
-    panel->GetGameObject().AddComponent<widgets::Image>().SetColor(kPanel);
-    widgets::RectTransform& coin = widgets::CreateUiObject("Coin", panel);
-    coin.SetSizeDelta({160, 160});
-    coin.GetGameObject().AddComponent<widgets::Image>().SetSprite("coin");
-    label = &widgets::CreateUiObject("Label", &canvas);
-    label->SetAnchors({0, 1}, {1, 1});
-    label->SetPivot({0.5f, 1});
-    label->SetSizeDelta({-80, 200});
-    label->SetAnchoredPosition({0, -60});
-    auto& text = label->GetGameObject().AddComponent<widgets::Text>();
-    text.SetText("MORVELL <b>1234</b>");
-    text.SetFontSize(96);
-    text.SetColor(Color::White());
+    const app::RenderTestScene scene = app::BuildRenderTestScene();
+    camera = scene.camera;
+    panel = scene.panel;
+    label = scene.label;
   }
 
   std::unique_ptr<widgets::EventSystem> events;
   widgets::RectTransform* panel = nullptr;
   widgets::RectTransform* label = nullptr;
-  const glm::vec3 confettiAt{-2.0f, 2.0f, -4.0f};
+  const glm::vec3 confettiAt = app::RenderTestScene::kConfettiAt;
 };
 
 TEST_F(DesktopWindowTest, TestSceneShowsMeshesSkyFogParticlesAndWidgets) {

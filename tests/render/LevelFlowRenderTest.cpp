@@ -19,6 +19,7 @@
 #include "gameplay/buildbutton/BuildButtonTemplates.h"
 #include "gameplay/buildbutton/ButtonView.h"
 #include "gameplay/camera/CameraView.h"
+#include "gameplay/view/GameView.h"
 #include "gameplay/view/SkyboxColors.h"
 #include "platform/render/Image.h"
 #include "platform/tween/TweenManager.h"
@@ -56,7 +57,8 @@ class LevelFlowRenderTest : public RenderTest {
   // complete ranges merged, as a model in progress shows.
   ModelView* BuildPart(const std::string& id, float fraction) {
     game::gameplay::ModelTemplateLoader::Current().SetContentRoot(testsupport::ContentDir());
-    location = game::gameplay::LocationData::Load(testsupport::ContentDir() / game::gameplay::LocationData::kContentPath);
+    location =
+        game::gameplay::LocationData::Load(testsupport::ContentDir() / game::gameplay::LocationData::kContentPath);
     if (!location) return nullptr;
     for (const auto& floor : location->FloorData())
       for (const auto& level : floor.LevelDatas()) {
@@ -127,6 +129,21 @@ TEST_F(LevelFlowRenderTest, APartBuiltModelStandsUnderTheSkyAndItsClouds) {
   EXPECT_GE(colours.size(), 8u) << "the block types' colours do not show";
   EXPECT_GT(clouds, pixels / 200) << "no clouds in the sky";
   EXPECT_GT(changed, pixels / 100) << "the camera's idle spin and the clouds move the picture";
+
+  // A finished model's confetti, in the scene and over the user interface.
+  stage.gameView->PlayConfetti(10.0f);
+  runtime.RunFor(2.5);
+  const Image confetti = window->Capture();
+  Save(confetti, "confetti");
+  int pink = 0, blue = 0;
+  for (int y = 0; y < confetti.height; ++y)
+    for (int x = 0; x < confetti.width; ++x) {
+      const Rgba p = Pixel(confetti, x, y);
+      pink += p[0] > 200 && p[1] < 140 && p[2] < 170 ? 1 : 0;
+      blue += p[0] < 120 && p[1] > 150 && p[2] > 220 ? 1 : 0;
+    }
+  EXPECT_GT(pink, 200) << "confetti of the first colour";
+  EXPECT_GT(blue, 100) << "and of the second";
 }
 
 TEST_F(LevelFlowRenderTest, TheBuildButtonCardShowsItsLooks) {
@@ -165,7 +182,8 @@ TEST_F(LevelFlowRenderTest, TheBuildButtonCardShowsItsLooks) {
   const glm::ivec2 centre(shot.width / 2, shot.height / 2);
   const float scale = static_cast<float>(shot.height) / 1920.0f;
   auto at = [&](glm::vec2 reference) {
-    return Pixel(shot, centre.x + static_cast<int>(reference.x * scale), centre.y + static_cast<int>(reference.y * scale));
+    return Pixel(shot, centre.x + static_cast<int>(reference.x * scale),
+                 centre.y + static_cast<int>(reference.y * scale));
   };
   const Rgba button = at(places[0] + glm::vec2(-120.0f, -150.0f));
   EXPECT_GT(int(button[1]), int(button[0]) + 60) << "green";

@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 
+#include "app/DemoScenes.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Math.h"
 
@@ -44,32 +45,7 @@ extern "C" __attribute__((used)) const char* __lsan_default_suppressions() {
          "leak:libglapi\n";
 }
 
-std::shared_ptr<Mesh> CubeMesh() {
-  auto mesh = std::make_shared<Mesh>("Cube");
-  std::vector<glm::vec3> vertices, normals;
-  std::vector<std::uint32_t> triangles;
-  const glm::vec3 axes[3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
-  for (int a = 0; a < 3; ++a) {
-    for (float sign : {1.0f, -1.0f}) {
-      const glm::vec3 n = axes[a] * sign;
-      const glm::vec3 u = axes[(a + 1) % 3] * 0.5f;
-      const glm::vec3 v = axes[(a + 2) % 3] * 0.5f * sign;
-      const auto base = static_cast<std::uint32_t>(vertices.size());
-      const glm::vec3 c = n * 0.5f;
-      for (const glm::vec3 p : {c - u - v, c + u - v, c + u + v, c - u + v}) {
-        vertices.push_back(p);
-        normals.push_back(n);
-      }
-      // Clockwise seen from outside (the engine's front faces).
-      for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) triangles.push_back(base + i);
-    }
-  }
-  mesh->SetVertices(vertices);
-  mesh->SetNormals(normals);
-  mesh->SetColors(std::vector<Color>(vertices.size(), Color::White()));
-  mesh->SetTriangles(triangles);
-  return mesh;
-}
+std::shared_ptr<Mesh> CubeMesh() { return app::CubeMesh(); }
 
 std::shared_ptr<Mesh> QuadMesh(float size) {
   auto mesh = std::make_shared<Mesh>("Quad");

@@ -68,7 +68,7 @@ class RenderTest : public ::testing::Test {
 
   glm::ivec2 windowSize{kWidth, kHeight};  // a test may set another in its constructor
   testsupport::TempDir content;            // content folder of the window (textures/, sprites/) ...
-  std::filesystem::path contentRoot;  // ... unless this is set
+  std::filesystem::path contentRoot;       // ... unless this is set
   platform::render::WindowOptions options;
   platform::tasks::ScopedScheduler scheduler;
   World world;

@@ -48,7 +48,8 @@ void BlockPlacingSettingsModel::DecreaseHoldDelayTime() {
 }
 
 void BlockPlacingSettingsModel::DecreasePlacingTime() {
-  const float step = std::fabs(settings.basePlacingTime - settings.minPlacingTime) / static_cast<float>(changeTimeValue);
+  const float step =
+      std::fabs(settings.basePlacingTime - settings.minPlacingTime) / static_cast<float>(changeTimeValue);
   SetCurrentPlacingTime(currentPlacingTime - step);
 }
 

@@ -5,7 +5,8 @@
 namespace game::gameplay {
 
 void HoldButtonListener::Initialize() {
-  if (!token_) token_ = signalBus.Subscribe<foundation::BuildButtonHoldSignal>(this, &HoldButtonListener::CheckHoldSignal);
+  if (!token_)
+    token_ = signalBus.Subscribe<foundation::BuildButtonHoldSignal>(this, &HoldButtonListener::CheckHoldSignal);
 }
 
 void HoldButtonListener::Dispose() {

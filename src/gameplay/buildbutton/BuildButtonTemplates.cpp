@@ -64,7 +64,8 @@ widgets::Text& AddText(RectTransform& rt, float fontSize, Color color, Alignment
 widgets::Text& ShadowedLabel(const char* name, engine::Transform& parent, glm::vec2 position, glm::vec2 size,
                              float fontSize, Alignment alignment = Alignment::MiddleCenter) {
   RectTransform& holder = Place(name, parent, position, size);
-  widgets::Text& shadow = AddText(Place("Shadow", holder, {0.0f, -fontSize * 0.07f}, size), fontSize, kShadow, alignment);
+  widgets::Text& shadow =
+      AddText(Place("Shadow", holder, {0.0f, -fontSize * 0.07f}, size), fontSize, kShadow, alignment);
   widgets::Text& label = AddText(Place("Text", holder, {0.0f, 0.0f}, size), fontSize, Color::White(), alignment);
   auto& follow = shadow.GetGameObject().AddComponent<LabelShadow>();
   follow.label = &label;
@@ -102,8 +103,8 @@ void BuildCard(engine::GameObject& rootObject) {
   view.interactableCostColor = Color::White();
   view.nonInteractableCostColor = kShortCost;
 
-  view.nameText = &AddText(Place("Name", root, {0.0f, 166.0f}, {296.0f, 44.0f}), 30.0f, kDarkText,
-                           Alignment::MiddleCenter);
+  view.nameText =
+      &AddText(Place("Name", root, {0.0f, 166.0f}, {296.0f, 44.0f}), 30.0f, kDarkText, Alignment::MiddleCenter);
   RectTransform& pictureBack = Place("PictureBack", root, {0.0f, 80.0f}, {170.0f, 124.0f});
   AddImage(pictureBack, "panel_inset");
   view.blockImage = &AddImage(Place("BlockImage", pictureBack, {0.0f, 0.0f}, {112.0f, 112.0f}), "");
@@ -115,8 +116,8 @@ void BuildCard(engine::GameObject& rootObject) {
   view.fillImage->SetFillAmount(0.0f);
   view.countText = &ShadowedLabel("Count", bar, {0.0f, 1.0f}, {284.0f, 44.0f}, 28.0f);
 
-  view.incomeText = &AddText(Place("Income", root, {0.0f, -50.0f}, {296.0f, 36.0f}), 28.0f, kIncomeText,
-                             Alignment::MiddleCenter);
+  view.incomeText =
+      &AddText(Place("Income", root, {0.0f, -50.0f}, {296.0f, 36.0f}), 28.0f, kIncomeText, Alignment::MiddleCenter);
 
   RectTransform& buttonRect = Place("Button", root, {0.0f, -130.0f}, {292.0f, 120.0f});
   AddImage(buttonRect, "button_green", true);

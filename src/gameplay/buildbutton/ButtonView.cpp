@@ -217,8 +217,9 @@ Routine ButtonView::HoldRepeatRoutine() {
     const float fraction = std::fmod(ratio, static_cast<float>(k));
     const float inverse = fraction > 0.0f ? 1.0f / fraction : 0.0f;
     // 0: no frame of this pass is doubled (no fraction, or a doubling beyond the pass's frames).
-    const int doubledEvery =
-        std::isfinite(inverse) && inverse > 0.0f && inverse <= std::ceil(FrameRate()) ? static_cast<int>(std::ceil(inverse)) : 0;
+    const int doubledEvery = std::isfinite(inverse) && inverse > 0.0f && inverse <= std::ceil(FrameRate())
+                                 ? static_cast<int>(std::ceil(inverse))
+                                 : 0;
     int j = 0;
     for (int i = 0; static_cast<float>(i) < FrameRate(); ++i) {
       j += 1;

@@ -34,6 +34,8 @@ void CameraController::OnZoom(float zoomDistance) { cameraView.ZoomCamera(zoomDi
 
 void CameraController::OnSwipe(glm::vec2 swipe) { cameraView.UpdateSpeed(swipe); }
 
-void CameraController::MoveCameraTo(glm::vec3 position, bool isAnimated) { cameraView.FocusAtBlock(position, isAnimated); }
+void CameraController::MoveCameraTo(glm::vec3 position, bool isAnimated) {
+  cameraView.FocusAtBlock(position, isAnimated);
+}
 
 }  // namespace game::gameplay

@@ -92,7 +92,7 @@ void CameraView::Update() {
 
 void CameraView::Spin(float dt) {
   const float rate = std::fabs(rotationSpeed) > targetRotationSpeed ? rotationAccelerationWhenSpeedDecrease
-                                                                     : rotationAccelerationWhenSpeedIncrease;
+                                                                    : rotationAccelerationWhenSpeedIncrease;
   const float target = rotationSpeed > 0.0f ? targetRotationSpeed : -targetRotationSpeed;
   rotationSpeed = Lerp(rotationSpeed, target, rate * dt);
   GetTransform().Rotate(glm::vec3(0.0f, 1.0f, 0.0f), rotationSpeed * dt, platform::engine::Space::Self);

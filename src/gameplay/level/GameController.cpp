@@ -35,10 +35,9 @@ using platform::engine::GameObject;
 GameController::GameController(DataController& dataController_, DetailCreationFabric& detailCreationFabric_,
                                BlockPlacingController& blockPlacingController_, platform::di::SignalBus& signalBus_,
                                economy::EconomyController& economyController_, CameraController& cameraController_,
-                               services::TapticController& tapticController_,
-                               services::GameAnalytics& gameAnalytics_, LightController& lightController_,
-                               GameView& gameView_, foundation::FPSProvider& fpsProvider_,
-                               economy::MinerLevelModel& minerLevelModel_)
+                               services::TapticController& tapticController_, services::GameAnalytics& gameAnalytics_,
+                               LightController& lightController_, GameView& gameView_,
+                               foundation::FPSProvider& fpsProvider_, economy::MinerLevelModel& minerLevelModel_)
     : dataController(dataController_),
       detailCreationFabric(detailCreationFabric_),
       blockPlacingController(blockPlacingController_),

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
@@ -100,5 +101,43 @@ FileResult AtomicFile::Write(const std::filesystem::path& path, std::string_view
   if (synced != 0) return FileResult::Failure(ErrnoText("written, but cannot flush the folder", folder, error));
   return FileResult::Ok();
 }
+
+bool AtomicFile::IsTemporaryName(std::string_view name) {
+  // "<file>.tmp-<digits>-<digits>", with a non-empty <file>.
+  const auto at = name.rfind(".tmp-");
+  if (at == std::string_view::npos || at == 0) return false;
+  const std::string_view rest = name.substr(at + 5);
+  const auto dash = rest.find('-');
+  if (dash == std::string_view::npos || dash == 0 || dash + 1 == rest.size()) return false;
+  auto digits = [](std::string_view s) {
+    return std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  return digits(rest.substr(0, dash)) && digits(rest.substr(dash + 1));
+}
+
+namespace {
+
+// Removes the temporary files directly in `dir`, and in its subfolders while depth > 0.
+int Sweep(const std::filesystem::path& dir, int depth) {
+  namespace fs = std::filesystem;
+  int removed = 0;
+  std::error_code ec;
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code kind;
+    const fs::file_status status = it->symlink_status(kind);
+    if (kind) continue;
+    if (fs::is_directory(status)) {
+      if (depth > 0) removed += Sweep(it->path(), depth - 1);
+    } else if (fs::is_regular_file(status) && AtomicFile::IsTemporaryName(it->path().filename().string())) {
+      std::error_code gone;
+      if (fs::remove(it->path(), gone)) ++removed;
+    }
+  }
+  return removed;
+}
+
+}  // namespace
+
+int AtomicFile::RemoveLeftovers(const std::filesystem::path& folder) { return Sweep(folder, 1); }
 
 }  // namespace platform::core

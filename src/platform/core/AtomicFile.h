@@ -8,6 +8,12 @@
 // error text. On failure the temporary file is removed; only a crash can leave one behind (named
 // "<file>.tmp-<pid>-<n>", next to the target).
 //
+// RemoveLeftovers(folder) deletes the temporary files that interrupted writes left in the folder and
+// in its subfolders one level down (names "<file>.tmp-<pid>-<n>"; links are not followed), and
+// returns how many it removed. Only for a folder no other process writes (its owner holds its lock):
+// a temporary file there belongs to a write that can no longer finish. Files of any other name, the
+// saves and the kept-aside ".corrupt-" copies among them, are never touched.
+//
 // Fault injection for tests: SetFault makes every following write fail at the chosen step (after a
 // number of bytes, or with the whole file written but before the rename) until it is cleared with
 // Step::None. Thread-safe; Write may be called from any thread.
@@ -31,6 +37,9 @@ struct FileResult {
 class AtomicFile {
  public:
   static FileResult Write(const std::filesystem::path& path, std::string_view bytes);
+  static int RemoveLeftovers(const std::filesystem::path& folder);
+  // Whether a file name is one of Write's temporary names.
+  static bool IsTemporaryName(std::string_view fileName);
 
   struct Fault {
     enum class Step { None, AfterBytes, BeforeRename };

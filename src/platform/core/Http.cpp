@@ -1,12 +1,19 @@
 #include "platform/core/Http.h"
 
+#include <fcntl.h>
 #include <httplib.h>
+#include <netdb.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <condition_variable>
+#include <cstring>
 #include <optional>
 #include <thread>
 #include <unordered_set>
@@ -14,6 +21,7 @@
 #include "platform/core/AppInfo.h"
 #include "platform/core/Guard.h"
 #include "platform/core/Log.h"
+#include "platform/core/WorkInFlight.h"
 
 namespace platform::core {
 
@@ -135,6 +143,7 @@ struct HttpClient::Shared {
     std::mutex mutex;
     std::condition_variable cv;
     HttpCallback done;
+    WorkInFlight::Item work;  // the request as real work in flight
     bool delivered = false;
     std::shared_ptr<httplib::Client> client;  // while the worker runs it
   };
@@ -143,17 +152,21 @@ struct HttpClient::Shared {
   std::unordered_set<std::shared_ptr<Request>> pending;
   std::atomic<int> running{0};
 
-  // Hands `result` to the request's callback unless it already had one; true when delivered.
-  // A worker still busy is then asked to stop. That may wait until the library leaves a name look-up,
-  // so it runs after the callback, and on its own thread when the caller must not wait.
-  bool Deliver(const std::shared_ptr<Request>& request, HttpResult result, bool stopOnOwnThread = false) {
+  // Hands `result` to the request's callback unless it already had one; true when delivered. The
+  // answer goes through the request's item of real work (WorkInFlight), except when the client is
+  // closed (`cancelled`): then `done` runs at once on this thread. A worker still busy is then asked
+  // to stop. That may wait until the library leaves a name look-up, so it runs after the callback,
+  // and on its own thread when the caller must not wait.
+  bool Deliver(const std::shared_ptr<Request>& request, HttpResult result, bool cancelled = false) {
     HttpCallback done;
+    WorkInFlight::Item work;
     std::shared_ptr<httplib::Client> client;
     {
       std::lock_guard lock(request->mutex);
       if (request->delivered) return false;
       request->delivered = true;
       done = std::move(request->done);
+      work = std::move(request->work);
       client = request->client;
       request->cv.notify_all();
     }
@@ -161,10 +174,15 @@ struct HttpClient::Shared {
       std::lock_guard lock(mutex);
       pending.erase(request);
     }
-    Invoke(done, std::move(result));
+    if (cancelled) {
+      Invoke(done, std::move(result));
+      work.Finish();
+    } else {
+      work.Finish([done = std::move(done), result = std::move(result)]() mutable { Invoke(done, std::move(result)); });
+    }
     done = nullptr;  // release what the caller captured before anything slow
     if (client) {
-      if (!stopOnOwnThread) {
+      if (!cancelled) {
         client->stop();
       } else {
         try {
@@ -181,6 +199,91 @@ struct HttpClient::Shared {
 namespace {
 
 using Request = HttpClient::Shared::Request;
+
+// "20 s", "0.3 s": a time-out as people read it.
+std::string Seconds(std::chrono::milliseconds t) {
+  return fmt::format("{:g} s", static_cast<double>(t.count()) / 1000.0);
+}
+
+// Why a connection could not be made, in words ("connection refused", "the name x was not found"):
+// the library reports only that it failed, so the worker asks the system itself, with a short
+// time-out of its own.
+std::string DescribeConnectFailure(const std::string& base) {
+  std::string rest = base.substr(base.find("://") + 3);
+  const bool tls = base.starts_with("https");
+  std::string host = rest, port = tls ? "443" : "80";
+  if (!rest.empty() && rest[0] == '[') {
+    const auto close = rest.find(']');
+    host = rest.substr(1, close - 1);
+    if (close + 1 < rest.size() && rest[close + 1] == ':') port = rest.substr(close + 2);
+  } else if (const auto colon = rest.rfind(':'); colon != std::string::npos) {
+    host = rest.substr(0, colon);
+    port = rest.substr(colon + 1);
+  }
+  addrinfo hints{};
+  hints.ai_family = AF_UNSPEC;
+  hints.ai_socktype = SOCK_STREAM;
+  addrinfo* found = nullptr;
+  if (const int r = ::getaddrinfo(host.c_str(), port.c_str(), &hints, &found); r != 0 || !found) {
+    if (found) ::freeaddrinfo(found);
+    return "the name " + host + " was not found (" + ::gai_strerror(r) + ")";
+  }
+  std::string reason = "cannot connect";
+  const int fd = ::socket(found->ai_family, found->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, found->ai_protocol);
+  if (fd >= 0) {
+    int error = 0;
+    if (::connect(fd, found->ai_addr, found->ai_addrlen) != 0) {
+      error = errno;
+      if (error == EINPROGRESS) {
+        pollfd p{fd, POLLOUT, 0};
+        if (::poll(&p, 1, 2000) == 1) {
+          socklen_t length = sizeof(error);
+          if (::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &length) != 0) error = errno;
+        } else {
+          error = ETIMEDOUT;
+        }
+      }
+    }
+    ::close(fd);
+    if (error != 0) {
+      reason = std::strerror(error);
+      if (!reason.empty()) reason[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(reason[0])));
+    }
+  }
+  ::freeaddrinfo(found);
+  return reason;
+}
+
+// The library's error in words.
+std::string Describe(httplib::Error error, const std::string& base, std::chrono::milliseconds timeout) {
+  using E = httplib::Error;
+  switch (error) {
+    case E::Connection:
+      return DescribeConnectFailure(base);
+    case E::ConnectionTimeout:
+      return "time-out after " + Seconds(timeout) + " while connecting";
+    case E::Read:
+      return "the connection broke while reading the answer";
+    case E::Write:
+      return "the connection broke while sending the request";
+    case E::ExceedRedirectCount:
+      return "too many redirects";
+    case E::Canceled:
+      return "cancelled";
+    case E::SSLConnection:
+      return "the TLS connection failed";
+    case E::SSLLoadingCerts:
+      return "the CA certificates cannot be loaded";
+    case E::SSLServerVerification:
+      return "the server's certificate was not accepted";
+    case E::Compression:
+      return "the answer cannot be decompressed";
+    case E::BindIPAddress:
+      return "the local address cannot be bound";
+    default:
+      return "failed (" + httplib::to_string(error) + ")";
+  }
+}
 
 void Work(std::shared_ptr<HttpClient::Shared> shared, std::shared_ptr<Request> request, ParsedUrl url,
           HttpClient::Options options, std::chrono::milliseconds timeout) {
@@ -251,7 +354,7 @@ void Work(std::shared_ptr<HttpClient::Shared> shared, std::shared_ptr<Request> r
     answer.status = status;
     answer.statusText = reason;
   } else if (!result) {
-    answer = HttpResult::Network(httplib::to_string(result.error()));
+    answer = HttpResult::Network(Describe(result.error(), url.base, timeout));
     if (result.error() == httplib::Error::SSLServerVerification)
       answer.error += " (verify result " + std::to_string(client->get_openssl_verify_result()) + ")";
   } else {
@@ -269,7 +372,7 @@ void Watch(std::shared_ptr<HttpClient::Shared> shared, std::shared_ptr<Request> 
   }
   HttpResult r;
   r.kind = HttpResult::Kind::Timeout;
-  r.error = "no answer within " + std::to_string(timeout.count()) + " ms";
+  r.error = "time-out after " + Seconds(timeout);
   shared->Deliver(request, std::move(r));
 }
 
@@ -302,7 +405,7 @@ HttpClient::~HttpClient() {
     pending.assign(shared_->pending.begin(), shared_->pending.end());
   }
   for (const auto& request : pending)
-    shared_->Deliver(request, HttpResult::Network("cancelled: the HTTP client was closed"), true);
+    shared_->Deliver(request, HttpResult::Network("cancelled: the HTTP client was closed"), /*cancelled=*/true);
 }
 
 int HttpClient::RunningWorkers() const { return shared_->running.load(); }
@@ -328,6 +431,8 @@ void HttpClient::Get(const std::string& url, std::chrono::milliseconds timeout, 
 
   auto request = std::make_shared<Request>();
   request->done = std::move(done);
+  // Settled a little after the deadline, by when the time-out has answered at the latest.
+  request->work = WorkInFlight::Begin("HTTP GET " + parsed->base, timeout + std::chrono::seconds(1));
   {
     std::lock_guard lock(shared_->mutex);
     shared_->pending.insert(request);

@@ -4,6 +4,7 @@
 
 #include "platform/core/Clock.h"
 #include "platform/core/Guard.h"
+#include "platform/core/WorkInFlight.h"
 #include "platform/engine/WorldSystems.h"
 #include "platform/tasks/Scheduler.h"
 
@@ -38,7 +39,8 @@ void Runtime::RunFrame(float dt) {
   auto& clock = core::GetClock();
   World::Systems& sys = *world_.systems_;
 
-  // 1. Platform events.
+  // 1. Platform events, after the real work in flight has settled (headless runs).
+  core::WorkInFlight::Settle();
   RunHooks(FramePhase::PlatformEvents);
   if (sys.application.IsPaused()) {
     if (clock.GetMode() == core::Clock::Mode::Simulated) clock.JumpWall(std::max(0.0f, dt));

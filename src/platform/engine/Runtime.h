@@ -3,8 +3,11 @@
 // modules that sit above the engine (UI pointer events, tweens, layout and render, the window).
 //
 // One frame, RunFrame(dt), in this order:
-//    1. platform events: PlatformEvents hooks (the window pumps SDL events; the headless runner plays
-//       its script; both feed Input and raise focus, pause and quit on Application).
+//    1. platform events. First, where answers of real work are settled (headless runs), the real
+//       work the game started settles (platform/core/WorkInFlight.h): simulated time does not pass
+//       while it runs, and its answers land here, in the order the work began. Then the
+//       PlatformEvents hooks (the window pumps SDL events; the headless runner plays its script;
+//       both feed Input and raise focus, pause and quit on Application).
 //       While the application is paused the frame ends here: game ticks stop; in simulated mode the
 //       wall clock still advances by dt, as time passes for an app in the background.
 //       Then the frame begins: the clock advances (simulated: by dt; real: measured), Input turns what

@@ -5,6 +5,7 @@
 
 #include "platform/core/Clock.h"
 #include "platform/core/Guard.h"
+#include "platform/core/WorkInFlight.h"
 
 namespace platform::tasks {
 namespace {
@@ -160,6 +161,7 @@ ScopedScheduler::~ScopedScheduler() {
 }
 
 void RunFrame(float dt) {
+  core::WorkInFlight::Settle();
   core::GetClock().BeginFrame(dt);
   CurrentScheduler().Step();
 }

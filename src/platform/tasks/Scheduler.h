@@ -116,8 +116,9 @@ class ScopedScheduler {
   Scheduler* previous_;
 };
 
-// Test and tool helper: begins a frame of dt seconds on the process clock (simulated mode) and runs
-// the current scheduler's Step().
+// Test and tool helper: settles the real work in flight (where answers are settled, WorkInFlight.h),
+// begins a frame of dt seconds on the process clock (simulated mode) and runs the current scheduler's
+// Step().
 void RunFrame(float dt = 1.0f / 60.0f);
 
 }  // namespace platform::tasks

@@ -16,6 +16,7 @@
 #include "platform/core/AppInfo.h"
 #include "platform/core/DataFolder.h"
 #include "platform/core/Http.h"
+#include "platform/core/WorkInFlight.h"
 #include "support/TestEnvironment.h"
 
 using namespace std::chrono_literals;
@@ -205,7 +206,7 @@ TEST_F(HttpTest, TheDeadlineIsOursAndTheLateAnswerIsDropped) {
   client.Get(Url("/slow"), 200ms, results.Callback());
   const HttpResult r = results.WaitOne();
   EXPECT_EQ(r.kind, Kind::Timeout);
-  EXPECT_FALSE(r.error.empty());
+  EXPECT_EQ(r.error, "time-out after 0.2 s");
   gate_.WaitEntered();
   gate_.Open();  // the server answers now, after the deadline
   WaitUntilNoWorkers(client);
@@ -294,7 +295,25 @@ TEST_F(HttpTest, RefusedConnectionsAreNetworkErrors) {
   HttpClient client;
   Results r;
   client.Get("http://127.0.0.1:" + std::to_string(port) + "/", 5s, r.Callback());
-  EXPECT_EQ(r.WaitOne().kind, Kind::NetworkError);
+  const HttpResult refused = r.WaitOne();
+  EXPECT_EQ(refused.kind, Kind::NetworkError);
+  EXPECT_EQ(refused.error, "connection refused");
+  WaitUntilNoWorkers(client);
+}
+
+// Where answers of real work are settled (headless runs), a request is real work in flight: its
+// answer waits for the settle and comes on the settling thread.
+TEST_F(HttpTest, InASettledRunTheAnswerComesAtTheSettle) {
+  platform::core::ScopedWorkMode settled(platform::core::WorkInFlight::Mode::Settled);
+  HttpClient client;
+  Results r;
+  client.Get(Url("/hello"), 5s, r.Callback());
+  std::this_thread::sleep_for(100ms);
+  EXPECT_EQ(r.Count(), 0u);
+  EXPECT_EQ(platform::core::WorkInFlight::Settle().answered, 1);
+  ASSERT_EQ(r.Count(), 1u);
+  EXPECT_EQ(r.WaitOne().body, "world");
+  EXPECT_EQ(r.Thread(), std::this_thread::get_id());
   WaitUntilNoWorkers(client);
 }
 

@@ -9,6 +9,7 @@
 #include "platform/core/DataFolder.h"
 #include "platform/core/Http.h"
 #include "platform/core/Log.h"
+#include "platform/core/WorkInFlight.h"
 #include "platform/sdk/backend/BackendSdk.h"
 #include "platform/tasks/Scheduler.h"
 #include "support/TestEnvironment.h"
@@ -109,24 +110,51 @@ class BackendSdkTest : public ::testing::Test {
 
   testsupport::TempDir dir;
   platform::tasks::ScopedScheduler scheduler;
+  // Frames wait for the file read on its worker, as a headless run's do.
+  platform::core::ScopedWorkMode settled{platform::core::WorkInFlight::Mode::Settled};
 };
 
-TEST_F(BackendSdkTest, DependencyCheckAnswersOnAWorkerThread) {
-  auto settings = Settings();
-  settings.readinessStatus = DependencyStatus::UnavailableMissing;
-  BackendSdk sdk(settings);
-  std::atomic<bool> done{false};
-  std::thread::id answeredOn;
-  DependencyStatus answered = DependencyStatus::Available;
-  sdk.CheckAndFixDependenciesAsync([&](DependencyStatus status) {
-    answered = status;
-    answeredOn = std::this_thread::get_id();
-    done = true;
-  });
-  for (int i = 0; i < 5000 && !done; ++i) std::this_thread::sleep_for(1ms);
-  ASSERT_TRUE(done);
-  EXPECT_EQ(answered, DependencyStatus::UnavailableMissing);
-  EXPECT_NE(answeredOn, std::this_thread::get_id());
+// The check answers from its worker thread; where answers of real work are settled (headless runs)
+// the answer waits for the main thread's settle instead, and a delay on the game clock passes only
+// with frames.
+TEST_F(BackendSdkTest, DependencyCheckAnswersOnAWorkerThreadOrAtTheSettle) {
+  using Mode = platform::core::WorkInFlight::Mode;
+  struct Case {
+    Mode mode;
+    bool onGameClock;
+  };
+  for (const Case c : {Case{Mode::Free, false}, Case{Mode::Settled, false}, Case{Mode::Settled, true}}) {
+    platform::core::ScopedWorkMode mode(c.mode);
+    auto settings = Settings();
+    settings.readinessStatus = DependencyStatus::UnavailableMissing;
+    settings.readinessDelay = 200ms;
+    settings.readinessDelayOnGameClock = c.onGameClock;
+    BackendSdk sdk(settings);
+    std::atomic<bool> done{false};
+    std::thread::id answeredOn;
+    DependencyStatus answered = DependencyStatus::Available;
+    sdk.CheckAndFixDependenciesAsync([&](DependencyStatus status) {
+      answered = status;
+      answeredOn = std::this_thread::get_id();
+      done = true;
+    });
+    const std::string tag = c.mode == Mode::Free ? "free" : (c.onGameClock ? "settled, game clock" : "settled");
+    if (c.mode == Mode::Free) {
+      for (int i = 0; i < 5000 && !done; ++i) std::this_thread::sleep_for(1ms);
+      ASSERT_TRUE(done) << tag;
+      EXPECT_NE(answeredOn, std::this_thread::get_id()) << tag;
+    } else {
+      // Real time passes without an answer; then frames settle it.
+      std::this_thread::sleep_for(300ms);
+      EXPECT_FALSE(done) << tag;
+      platform::tasks::RunFrame(0.1f);
+      EXPECT_EQ(done.load(), !c.onGameClock) << tag << ": after one frame";
+      for (int i = 0; i < 3 && !done; ++i) platform::tasks::RunFrame(0.1f);
+      ASSERT_TRUE(done) << tag;
+      EXPECT_EQ(answeredOn, std::this_thread::get_id()) << tag;
+    }
+    EXPECT_EQ(answered, DependencyStatus::UnavailableMissing) << tag;
+  }
 }
 
 TEST_F(BackendSdkTest, DestroyingTheSdkDropsAnUnansweredCheck) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/core/WorkInFlight.h"
 #include "platform/tasks/RunOnWorker.h"
 #include "platform/tasks/Scheduler.h"
 
@@ -91,4 +92,23 @@ TEST(RunOnWorker, ShutdownJoinsRunningWorkers) {
     }).Forget();
   }
   EXPECT_TRUE(finished.load());
+}
+
+// In a settled run (headless) the work is real work in flight: the next frame waits for it, and its
+// result, or its exception, reaches the awaiter in that frame, however long the worker took.
+TEST(RunOnWorker, InASettledRunTheNextFrameWaitsForTheWorker) {
+  platform::core::ScopedWorkMode settled(platform::core::WorkInFlight::Mode::Settled);
+  for (const bool fail : {false, true}) {
+    ScopedScheduler scheduler;
+    Hop hop;
+    auto task = FetchOnWorker(5, fail, hop);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    scheduler.Get().Queue().Drain();
+    EXPECT_FALSE(task.IsCompleted()) << "the answer waits for the frame's settle";
+    RunFrame();
+    ASSERT_TRUE(task.IsCompleted()) << "fail " << fail;
+    EXPECT_EQ(hop.value, fail ? 0 : 10);
+    EXPECT_EQ(hop.error, fail ? "worker failed" : "");
+    EXPECT_EQ(hop.resumedThread, std::this_thread::get_id());
+  }
 }

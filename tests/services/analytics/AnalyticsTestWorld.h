@@ -152,7 +152,12 @@ class Launch {
   game::common::BaseUserProfileModel& Wallet() { return Container().Resolve<game::common::BaseUserProfileModel>(); }
   game::config::GameRemoteConfig& Remote() { return Container().Resolve<game::config::GameRemoteConfig>(); }
   game::services::BackendService& Backend() { return Container().Resolve<game::services::BackendService>(); }
-  void Save() { Container().Resolve<game::common::DataContainer>().Save(); }
+  // Saves and waits for the files, as a later launch reads them.
+  void Save() {
+    auto& container = Container().Resolve<game::common::DataContainer>();
+    container.Save();
+    container.WaitForWrites();
+  }
 
   // Waits (real time, bounded) for the backend's readiness check to answer on its worker thread.
   bool WaitForBackend() {

@@ -1,21 +1,21 @@
 #include "platform/sdk/analytics/AttributionSdk.h"
 
 #include <cstdint>
-#include <random>
 
 #include "platform/core/Log.h"
 #include "platform/core/Preferences.h"
+#include "platform/core/Random.h"
 
 namespace platform::sdk {
 
 namespace {
 
-// A random id in UUID form (version 4).
+// A random id in UUID form (version 4), drawn from the process's random source: a headless run, whose
+// source has a fixed seed, makes the same id every time.
 std::string NewDeviceId() {
-  std::random_device device;
-  std::mt19937_64 engine((static_cast<std::uint64_t>(device()) << 32) ^ device());
-  const std::uint64_t high = (engine() & 0xFFFFFFFFFFFF0FFFull) | 0x0000000000004000ull;
-  const std::uint64_t low = (engine() & 0x3FFFFFFFFFFFFFFFull) | 0x8000000000000000ull;
+  core::Random& random = core::GetRandom();
+  const std::uint64_t high = (random.NextBits() & 0xFFFFFFFFFFFF0FFFull) | 0x0000000000004000ull;
+  const std::uint64_t low = (random.NextBits() & 0x3FFFFFFFFFFFFFFFull) | 0x8000000000000000ull;
   static constexpr char kHex[] = "0123456789abcdef";
   std::string text;
   auto put = [&](std::uint64_t word, int fromNibble, int count) {

@@ -12,7 +12,8 @@
 //     before or after the start.
 //   - SendEvent sends (records and writes a JSON line of text parameters, SdkRecorder.h) only while the
 //     SDK is initialised, started and not stopped; otherwise the event is dropped.
-//   - GetDeviceId() is generated once per installation (a random UUID-form text) and kept in the
+//   - GetDeviceId() is generated once per installation (a UUID-form text from the process's random
+//     source, core::GetRandom) and kept in the
 //     preferences under kDeviceIdKey (saved at once), so every later run reads the same id.
 //   - Every call is recorded ("SetIsDebug(true)", "InitSdk(<app id>)", "StartSdk", "Stop(true)",
 //     "SendEvent(<name>)").

@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <limits>
 #include <mutex>
+#include <set>
 #include <thread>
 
 #include "platform/core/AppInfo.h"
@@ -14,7 +15,9 @@
 #include "platform/core/Guard.h"
 #include "platform/core/Http.h"
 #include "platform/core/Log.h"
+#include "platform/core/WorkInFlight.h"
 #include "platform/tasks/Delay.h"
+#include "platform/tasks/RunOnWorker.h"
 #include "platform/tasks/Scheduler.h"
 #include "platform/tasks/TaskCompletionSource.h"
 
@@ -65,6 +68,7 @@ struct BackendSdk::Shared {
   std::optional<double> lastFetchTime;  // monotonic seconds of the last successful source read
   std::vector<std::string> calls;
   std::vector<BackendEvent> events;
+  std::set<std::string> loggedCauses;  // why fetches failed, each logged once
 
   // Dependency checks.
   std::mutex threadsMutex;
@@ -79,6 +83,15 @@ struct BackendSdk::Shared {
   BackendSdkSettings CopySettings() const {
     std::lock_guard lock(mutex);
     return settings;
+  }
+  // Logs why a fetch failed, unless that cause was logged before: the fetch chain retries, and one
+  // line per cause says it all.
+  void LogCause(log::Level level, std::string text) {
+    {
+      std::lock_guard lock(mutex);
+      if (!loggedCauses.insert(text).second) return;
+    }
+    log::Write(level, text);
   }
 };
 
@@ -107,7 +120,25 @@ void LoadStore(BackendSdk::Shared& s) {
              s.storeFile.string(), error, moved ? moved->filename().string() : "(failed: " + moveError + ")");
 }
 
-// The source text, or nullopt (logged) when it cannot be had.
+// The source text, or nullopt (logged) when it cannot be had. Both reads run off the main thread as
+// real work in flight.
+struct SourceRead {
+  std::optional<std::string> text;
+  std::string error;
+};
+
+constexpr std::chrono::seconds kFileReadDeadline{10};
+
+// Not a coroutine: the worker's job is built here, outside any co_await expression.
+tasks::Task<SourceRead> ReadFileOnWorker(std::string file) {
+  auto job = [file = std::move(file)] {
+    SourceRead r;
+    r.text = core::ReadTextFile(file, &r.error);
+    return r;
+  };
+  return tasks::RunOnWorker(std::move(job), "reading the remote configuration file", kFileReadDeadline);
+}
+
 tasks::Task<std::optional<std::string>> ReadSource(std::shared_ptr<BackendSdk::Shared> s, BackendSdkSettings settings) {
   if (IsUrl(settings.source)) {
     tasks::TaskCompletionSource<core::HttpResult> answer;
@@ -115,21 +146,22 @@ tasks::Task<std::optional<std::string>> ReadSource(std::shared_ptr<BackendSdk::S
                  [answer](core::HttpResult r) { answer.TrySetResult(std::move(r)); });
     const core::HttpResult result = co_await answer.GetTask();
     if (!result.Ok()) {
-      log::Warning("Backend remote config: fetching {} failed: {}", settings.source, result.error);
+      s->LogCause(log::Level::Warning,
+                  "Backend remote config: fetching " + settings.source + " failed: " + result.error);
       co_return std::nullopt;
     }
     co_return result.body;
   }
-  std::string error;
-  std::optional<std::string> text = core::ReadTextFile(settings.source, &error);
-  if (!text) log::Warning("Backend remote config: reading {} failed: {}", settings.source, error);
-  co_return text;
+  SourceRead read = co_await ReadFileOnWorker(settings.source);
+  if (!read.text)
+    s->LogCause(log::Level::Warning, "Backend remote config: reading " + settings.source + " failed: " + read.error);
+  co_return std::move(read.text);
 }
 
 tasks::Task<FetchStatus> Resolve(std::shared_ptr<BackendSdk::Shared> s, std::chrono::seconds cacheAge) {
   const BackendSdkSettings settings = s->CopySettings();
   if (!core::AppInfo::InternetReachable()) {
-    log::Warning("Backend remote config: fetch failed, the network is not reachable");
+    s->LogCause(log::Level::Warning, "Backend remote config: fetch failed, the network is not reachable");
     co_return FetchStatus::Failure;
   }
   if (settings.failureMode == BackendFailureMode::FetchError) co_return FetchStatus::Failure;
@@ -143,7 +175,7 @@ tasks::Task<FetchStatus> Resolve(std::shared_ptr<BackendSdk::Shared> s, std::chr
     }
   }
   if (settings.source.empty()) {
-    log::Info("Backend remote config: no source configured, nothing to fetch");
+    s->LogCause(log::Level::Info, "Backend remote config: no source configured, nothing to fetch");
     co_return FetchStatus::Failure;
   }
   const std::optional<std::string> text = co_await ReadSource(s, settings);
@@ -151,7 +183,8 @@ tasks::Task<FetchStatus> Resolve(std::shared_ptr<BackendSdk::Shared> s, std::chr
   std::string error;
   std::optional<ConfigValues> values = ParseConfigValues(*text, &error);
   if (!values) {
-    log::Error("Backend remote config: {} is not a document of values: {}", settings.source, error);
+    s->LogCause(log::Level::Error,
+                "Backend remote config: " + settings.source + " is not a document of values: " + error);
     co_return FetchStatus::Failure;
   }
   std::lock_guard lock(s->mutex);
@@ -167,6 +200,31 @@ tasks::Task<void> RunFetch(std::shared_ptr<BackendSdk::Shared> s, std::chrono::s
   co_await tasks::Delay(latency.count());
   const FetchStatus status = co_await Resolve(s, cacheAge);
   Guarded("backend fetch callback", [&] { done(status); });
+}
+
+// How long a dependency check may take beyond its own delay before a settled run stops waiting.
+constexpr std::chrono::seconds kCheckGrace{5};
+
+// The dependency check's thread: it answers `status` after `delay` of real time, unless the SDK
+// stops first. The answer goes through the check's item of real work.
+void StartCheck(BackendSdk::Shared& s, std::chrono::milliseconds delay, DependencyStatus status,
+                std::function<void(DependencyStatus)> done) {
+  std::lock_guard lock(s.threadsMutex);
+  if (s.stopping) return;
+  core::WorkInFlight::Item work = core::WorkInFlight::Begin("the backend's dependency check", delay + kCheckGrace);
+  s.threads.emplace_back([s = &s, delay, status, done = std::move(done), work] {
+    {
+      std::unique_lock wait(s->threadsMutex);
+      if (s->stopSignal.wait_for(wait, delay, [s] { return s->stopping; })) return;
+    }
+    work.Finish([done, status] { Guarded("backend dependency check", [&] { done(status); }); });
+  });
+}
+
+tasks::Task<void> WaitThenCheck(std::shared_ptr<BackendSdk::Shared> s, std::chrono::milliseconds delay,
+                                DependencyStatus status, std::function<void(DependencyStatus)> done) {
+  co_await tasks::Delay(delay.count());
+  StartCheck(*s, std::chrono::milliseconds(0), status, std::move(done));
 }
 
 }  // namespace
@@ -199,16 +257,14 @@ BackendSdk::~BackendSdk() {
 void BackendSdk::CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> done) {
   shared_->Record("CheckAndFixDependenciesAsync");
   const BackendSdkSettings settings = shared_->CopySettings();
-  std::lock_guard lock(shared_->threadsMutex);
-  if (shared_->stopping) return;
-  shared_->threads.emplace_back(
-      [s = shared_.get(), delay = settings.readinessDelay, status = settings.readinessStatus, done = std::move(done)] {
-        {
-          std::unique_lock wait(s->threadsMutex);
-          if (s->stopSignal.wait_for(wait, delay, [s] { return s->stopping; })) return;
-        }
-        Guarded("backend dependency check", [&] { done(status); });
-      });
+  if (settings.readinessDelayOnGameClock && settings.readinessDelay.count() > 0) {
+    WaitThenCheck(shared_, settings.readinessDelay, settings.readinessStatus, std::move(done))
+        .BindTo(lifetime_.Ref())
+        .Forget();
+    return;
+  }
+  StartCheck(*shared_, settings.readinessDelayOnGameClock ? std::chrono::milliseconds(0) : settings.readinessDelay,
+             settings.readinessStatus, std::move(done));
 }
 
 std::vector<std::string> BackendSdk::ActiveKeys() const {

@@ -2,8 +2,12 @@
 // The simulated app-backend SDK: its dependency check, its remote configuration and its event log.
 //
 // Dependency check: CheckAndFixDependenciesAsync(done) answers settings.readinessStatus on a worker
-// thread (a real std::thread) after settings.readinessDelay; `done` runs on that thread. The SDK's
-// destructor stops checks that have not answered yet (their `done` is never called) and joins them.
+// thread (a real std::thread) after settings.readinessDelay; `done` runs on that thread. With
+// readinessDelayOnGameClock the delay passes on the game clock first (call it on the main thread) and
+// the thread then answers at once. The check is real work in flight (platform/core/WorkInFlight.h):
+// where answers are settled (headless runs), `done` runs on the main thread at the next settle, the
+// same frame in every run. The SDK's destructor stops checks that have not answered yet (their
+// `done` is never called) and joins them.
 //
 // Remote configuration, as the real backend keeps it:
 //   - Active values: what ActiveKeys/GetValue read. They are kept in
@@ -19,7 +23,8 @@
 //                 cacheAge above zero with a successful fetch younger than that answers Success at once
 //                 after the latency, from the cache, without reading the source.
 //     A URL source is fetched with the HTTP client (its worker and deadline, settings.httpTimeout); a
-//     file source is read on the main thread.
+//     file source is read on a worker (tasks::RunOnWorker). Both are real work in flight.
+//     A failed fetch logs its cause once: a cause that repeats on later fetches is not logged again.
 //   - Activate(): the fetched values replace the active ones and are stored (atomically); true when
 //     there were fetched values not yet activated. A failed store write is logged; the values are
 //     still active in memory.

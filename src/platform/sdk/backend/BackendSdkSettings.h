@@ -7,7 +7,8 @@
 //     defaults), an http:// or https:// URL (fetched on a worker with platform::core::HttpClient), or a
 //     local file path. Either way the text is a JSON object of remote keys and values (ConfigValue.h).
 //   - readinessDelay and readinessStatus: the dependency check answers readinessStatus on a worker
-//     thread after readinessDelay of real time.
+//     thread after readinessDelay: real time, or game time with readinessDelayOnGameClock (headless
+//     runs, where a stand-in's latency passes as simulated time).
 //   - fetchLatency: game time (milliseconds) between a fetch request and its answer.
 //   - httpTimeout: the deadline of a URL fetch.
 //   - failureMode: makes every fetch end in error or cancelled, whatever the source says.
@@ -39,6 +40,7 @@ enum class BackendFailureMode { None, FetchError, FetchCancelled };
 struct BackendSdkSettings {
   std::string source;
   std::chrono::milliseconds readinessDelay{50};
+  bool readinessDelayOnGameClock = false;
   DependencyStatus readinessStatus = DependencyStatus::Available;
   std::chrono::milliseconds fetchLatency{100};
   std::chrono::milliseconds httpTimeout{10'000};
