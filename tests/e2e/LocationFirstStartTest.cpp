@@ -3,6 +3,7 @@
 // The next start loads that model at once, without the screen, and the tutorial resumes there.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -13,6 +14,7 @@
 #include "app/Program.h"
 #include "app/SceneCatalog.h"
 #include "foundation/Signals.h"
+#include "gameplay/level/GameController.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/di/Container.h"
@@ -37,6 +39,7 @@ struct Notes {
   std::vector<std::string> signals;  // "choose Start", "tapButton Start", ...
   std::vector<double> tapButtonStarts;
   std::vector<double> chooseFinishes;
+  std::vector<double> modelShown;  // the level flow's FinishLoading
   int loadingFinished = 0;
   bool shownAtLoadingEnd = false;
 };
@@ -45,11 +48,12 @@ struct Notes {
 // starts.
 class Recorder : public platform::di::IInitializable, public platform::di::IDisposable {
  public:
-  using Deps = platform::di::Deps<platform::di::SignalBus&>;
-  explicit Recorder(platform::di::SignalBus& bus) : bus_(bus) {}
+  using Deps = platform::di::Deps<platform::di::SignalBus&, game::gameplay::GameController&>;
+  Recorder(platform::di::SignalBus& bus, game::gameplay::GameController& game) : bus_(bus), game_(game) {}
   static Notes* notes;
 
   void Initialize() override {
+    game_.FinishLoading.Add([] { notes->modelShown.push_back(Now()); });
     tokens_.push_back(bus_.Subscribe<game::foundation::OnChooseModelTutorial>([](const auto& s) {
       Note("choose", s.TutorialState);
       if (s.TutorialState == TutorialStateEnum::Finish) notes->chooseFinishes.push_back(Now());
@@ -75,6 +79,7 @@ class Recorder : public platform::di::IInitializable, public platform::di::IDisp
     notes->signals.push_back(std::string(name) + (state == TutorialStateEnum::Start ? " Start" : " Finish"));
   }
   platform::di::SignalBus& bus_;
+  game::gameplay::GameController& game_;
   std::vector<platform::di::SignalToken> tokens_;
 };
 Notes* Recorder::notes = nullptr;
@@ -142,7 +147,10 @@ TEST(LocationFirstStart, TheFirstModelIsChosenByATapAndTheTutorialGoesOnToTheBui
   EXPECT_EQ(notes.signals, (std::vector<std::string>{"choose Start", "choose Finish", "tapButton Start"}));
   ASSERT_EQ(notes.tapButtonStarts.size(), 1u);
   ASSERT_EQ(notes.chooseFinishes.size(), 1u);
-  EXPECT_NEAR(notes.tapButtonStarts[0] - notes.chooseFinishes[0], 0.2, 0.02) << "200 ms after the choice";
+  ASSERT_EQ(notes.modelShown.size(), 1u);
+  EXPECT_GE(notes.tapButtonStarts[0] - notes.chooseFinishes[0], 0.2 - 1e-3) << "200 ms after the choice";
+  EXPECT_GE(notes.tapButtonStarts[0], notes.modelShown[0]) << "and once the model and its buttons are there";
+  EXPECT_LT(notes.tapButtonStarts[0] - std::max(notes.chooseFinishes[0] + 0.2, notes.modelShown[0]), 0.05);
 
   // The screen closed; the save holds the choice.
   const json ui = ReadJson(dir.Path() / "ui.json");
@@ -177,6 +185,9 @@ TEST(LocationFirstStart, TheFirstModelIsChosenByATapAndTheTutorialGoesOnToTheBui
   EXPECT_EQ(again.loadingFinished, 1);
   EXPECT_FALSE(again.shownAtLoadingEnd);
   EXPECT_EQ(again.signals, std::vector<std::string>{"tapButton Start"});
+  ASSERT_EQ(again.modelShown.size(), 1u);
+  ASSERT_EQ(again.tapButtonStarts.size(), 1u);
+  EXPECT_GE(again.tapButtonStarts[0], again.modelShown[0]) << "not before the launch load is done";
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The tutorial's chain on the game clock, with the tests playing the hint owners: they fire Finish as
 // the location screen, the play screen and the time-travel views do. Each test builds its own
 // TutorialController over the Game scene's services (the scene's own one is silenced by a finished
-// tutorial in the save before the scene starts).
+// tutorial in the save before the scene starts), with a model shown unless it says otherwise.
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -28,13 +28,15 @@ struct Heard {
   std::string signal;
   TutorialStateEnum state;
   double at;  // game seconds
+  bool modelShown;
 };
 
 class TutorialWorld {
  public:
-  explicit TutorialWorld(TutorialData flags = {}) : scene({{"M", {{"A", 10}}}}) {
+  explicit TutorialWorld(TutorialData flags = {}, bool modelShown = true) : scene({{"M", {{"A", 10}}}}) {
     scene.container.GetData<game::gameplay::PlayerData>().tutorialData = AllDone();
     scene.Open();
+    if (modelShown) scene.Start("M");
     Flags() = flags;
     Listen<game::foundation::OnChooseModelTutorial>("choose");
     Listen<game::foundation::OnTapButtonTutorial>("tapButton");
@@ -94,7 +96,9 @@ class TutorialWorld {
  private:
   template <class S>
   void Listen(const char* name) {
-    scene.Bus().Subscribe<S>([this, name](const S& s) { heard.push_back({name, s.TutorialState, Now()}); });
+    scene.Bus().Subscribe<S>([this, name](const S& s) {
+      heard.push_back({name, s.TutorialState, Now(), scene.Game().IsModelShown()});
+    });
   }
 };
 
@@ -176,6 +180,25 @@ TEST(TutorialController, ARestartResumesAtTheFirstStepNotDone) {
     }
     ASSERT_EQ(w.Starts(), std::vector<std::string>{c.first}) << c.done;
     EXPECT_NEAR(w.StartedAt(c.first) - t0, c.wait, 0.011) << c.done;
+  }
+}
+
+TEST(TutorialController, TheBuildButtonHintsWaitForAModelToBeShown) {
+  struct Case {
+    int done;  // chain steps done
+    const char* hint;
+  };
+  for (const Case c : {Case{1, "tapButton"}, Case{3, "holdButton"}}) {
+    TutorialData flags;
+    flags.IsChooseModelTutorialDone = true;
+    flags.IsTapButtonTutorialDone = flags.IsTapScreenTutorialDone = c.done >= 3;
+    TutorialWorld w(flags, false);
+    w.Make().TryStartChooseModelTutorial();
+    w.Run(2.0);
+    EXPECT_TRUE(w.Starts().empty()) << c.hint << ": no buttons to put it on yet";
+    w.scene.Start("M");
+    ASSERT_EQ(w.Starts(), std::vector<std::string>{c.hint});
+    EXPECT_TRUE(w.heard.back().modelShown) << c.hint;
   }
 }
 

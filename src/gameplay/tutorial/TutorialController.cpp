@@ -65,13 +65,19 @@ TutorialData& TutorialController::Flags() { return dataController.PlayerData().t
 // ---- the signal steps
 
 template <class S>
-void TutorialController::StartStep(Step& step, std::int64_t delayMs, void (TutorialController::*finished)()) {
+void TutorialController::StartStep(Step& step, std::int64_t delayMs, void (TutorialController::*finished)(),
+                                   bool onBuildButton) {
   if (step.Busy() || !lifetime_.Alive()) return;
   step.waiting = true;
   // The lambda coroutine takes what it needs as parameters: its frame must not depend on the lambda.
-  auto run = [](TutorialController* self, Step* s, std::int64_t ms,
-                void (TutorialController::*done)()) -> platform::tasks::Task<void> {
+  auto run = [](TutorialController* self, Step* s, std::int64_t ms, void (TutorialController::*done)(),
+                bool needsModel) -> platform::tasks::Task<void> {
     co_await platform::tasks::Delay(ms);
+    if (needsModel && !self->gameController.IsModelShown()) {
+      // The build buttons exist only once a model is shown: a hint asked for earlier would find none.
+      auto shown = platform::tasks::WaitUntil([self] { return self->gameController.IsModelShown(); });
+      co_await shown;
+    }
     s->waiting = false;
     // Subscribed before Start goes out, so a Finish fired while Start is handled is heard.
     s->check = self->signalBus.Subscribe<S>([self, s, done](const S& signal) {
@@ -84,7 +90,7 @@ void TutorialController::StartStep(Step& step, std::int64_t delayMs, void (Tutor
     start.TutorialState = TutorialStateEnum::Start;
     self->signalBus.Fire(start);
   };
-  run(this, &step, delayMs, finished).BindTo(lifetime_.Ref()).Forget();
+  run(this, &step, delayMs, finished, onBuildButton).BindTo(lifetime_.Ref()).Forget();
 }
 
 void TutorialController::TryStartChooseModelTutorial() {
@@ -101,7 +107,8 @@ void TutorialController::TryStartTapButtonTutorial() {
     TryStartTapScreenTutorial();
     return;
   }
-  StartStep<foundation::OnTapButtonTutorial>(tapButton_, kTapButtonDelayMs, &TutorialController::TapButtonFinished);
+  StartStep<foundation::OnTapButtonTutorial>(tapButton_, kTapButtonDelayMs, &TutorialController::TapButtonFinished,
+                                             true);
 }
 
 void TutorialController::TryStartTapScreenTutorial() {
@@ -114,7 +121,7 @@ void TutorialController::TryStartTapScreenTutorial() {
 
 void TutorialController::TryStartHoldButtonTutorial() {
   if (Flags().IsHoldButtonTutorialDone) return;
-  StartStep<foundation::OnHoldButtonTutorial>(holdButton_, kStepDelayMs, &TutorialController::HoldButtonFinished);
+  StartStep<foundation::OnHoldButtonTutorial>(holdButton_, kStepDelayMs, &TutorialController::HoldButtonFinished, true);
 }
 
 void TutorialController::TryStartOpenTimeTravelTutorial() {

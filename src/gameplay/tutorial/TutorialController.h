@@ -12,6 +12,10 @@
 //   OnHoldButtonTutorial        after tap screen                  100 ms          4 detail_hold none
 //   OnOpenTimeTravelTutorial    Initialize, end of the miner step the remote delay  none          none
 //   OnClaimTimeTravelTutorial   TryStartClaimTimeTravelTutorial   100 ms          none          none
+// The two hints on a build button (tap button, hold button) also wait, after their wait, until the level
+// flow shows a model (GameController::IsModelShown): before that the play screen has no buttons to put
+// them on (at start-up the model loads after the chain has started, and a chosen model loads while the
+// tap-button wait runs).
 // A step whose flag is set is skipped: the first three go on with the next step at once, the others
 // stop there, so a restart resumes at the first step not done. The claim sets IsOpenTimeTravelDone
 // too. The open-time-travel step is also skipped, before its wait, while the miner step is not done
@@ -101,10 +105,11 @@ class TutorialController : public platform::di::IInitializable, public platform:
     bool Busy() const { return waiting || static_cast<bool>(check); }
   };
 
-  // After `delayMs`, subscribes the check handler of S (which runs `finished` on the first Finish)
-  // and fires S with Start; nothing when the step is already waiting or started.
+  // After `delayMs` (and, for a hint on a build button, once a model is shown), subscribes the check
+  // handler of S (which runs `finished` on the first Finish) and fires S with Start; nothing when the
+  // step is already waiting or started.
   template <class S>
-  void StartStep(Step& step, std::int64_t delayMs, void (TutorialController::*finished)());
+  void StartStep(Step& step, std::int64_t delayMs, void (TutorialController::*finished)(), bool onBuildButton = false);
 
   void TryStartTapButtonTutorial();
   void TryStartTapScreenTutorial();
