@@ -89,9 +89,10 @@ widgets::Text& Label(RectTransform& rect, const std::string& text, float size, C
 widgets::Text& ShadowedLabel(const char* name, engine::Transform& parent, glm::vec2 size, glm::vec2 position,
                              float fontSize, const std::string& text, Color shadowColor = kShadowText) {
   RectTransform& holder = Box(name, parent, size, kCentre, position);
+  const std::string bold = text.empty() ? text : BoldLabel(text);
   widgets::Text& shadow =
-      Label(Box("Shadow", holder, size, kCentre, {0.0f, -fontSize * 0.08f}), text, fontSize, shadowColor);
-  widgets::Text& label = Label(Box("Text", holder, size), text, fontSize, Color::White());
+      Label(Box("Shadow", holder, size, kCentre, {0.0f, -fontSize * 0.08f}), bold, fontSize, shadowColor);
+  widgets::Text& label = Label(Box("Text", holder, size), bold, fontSize, Color::White());
   auto& follow = shadow.GetGameObject().AddComponent<LabelShadow>();
   follow.label = &label;
   follow.shadow = &shadow;
