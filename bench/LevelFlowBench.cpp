@@ -45,6 +45,8 @@
 #include "platform/sdk/analytics/AnalyticsSdks.h"
 #include "platform/sdk/backend/BackendSdk.h"
 #include "platform/sdk/haptics/Haptics.h"
+#include "platform/sdk/notifications/LocalNotifications.h"
+#include "platform/sdk/review/StoreReview.h"
 #include "platform/tasks/Scheduler.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/widgets/Automation.h"
@@ -107,8 +109,8 @@ struct GameRig {
         platform::sdk::AdsSdkSettings::Load(core::ContentFolder() / platform::sdk::AdsSdkSettings::kContentPath);
     adsSettings.autoClose = true;
     ads = std::make_unique<platform::sdk::AdsSdk>(adsSettings);
-    project.AddInstaller(
-        std::make_unique<SdksInstaller>(game::frame::ProjectSdks{*backend, *analytics, haptics, *ads}));
+    project.AddInstaller(std::make_unique<SdksInstaller>(
+        game::frame::ProjectSdks{*backend, *analytics, haptics, *ads, notifications, review}));
     for (auto& make : game::frame::ProjectInstallers()) project.AddInstaller(make());
     world.Scenes().Register("Game", game::frame::BuildGameScene);
     world.Scenes().StartProjectContext(project);
@@ -157,6 +159,8 @@ struct GameRig {
   std::unique_ptr<platform::sdk::AnalyticsSdks> analytics;
   std::unique_ptr<platform::sdk::AdsSdk> ads;
   platform::sdk::Haptics haptics;
+  platform::sdk::LocalNotifications notifications;
+  platform::sdk::StoreReview review;
   platform::di::Context project{"Project"};
   std::string model = LargestModel();
   bool started = false;

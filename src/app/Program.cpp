@@ -97,14 +97,19 @@ std::optional<RunResult> SetUpProcess(const Options& o, std::unique_ptr<core::Fo
   return std::nullopt;
 }
 
-// Binds the run's SDKs in the project context, ahead of the game's installers that take them.
+// Binds the run's SDKs in the project context, ahead of the game's installers that take them, and the
+// desktop's frontend when there is one (its developer tools).
 class SdksInstaller : public platform::di::Installer {
  public:
-  explicit SdksInstaller(Sdks& sdks) : sdks_(sdks) {}
-  void InstallBindings(platform::di::Container& c) override { c.Bind<Sdks>().FromInstance(sdks_); }
+  SdksInstaller(Sdks& sdks, platform::render::IFrontend* frontend) : sdks_(sdks), frontend_(frontend) {}
+  void InstallBindings(platform::di::Container& c) override {
+    c.Bind<Sdks>().FromInstance(sdks_);
+    if (frontend_) c.Bind<platform::render::IFrontend>().FromInstance(*frontend_);
+  }
 
  private:
   Sdks& sdks_;
+  platform::render::IFrontend* frontend_;
 };
 
 void SavePreferences() {
@@ -157,7 +162,7 @@ class Run {
     platform::di::Context project("Project");
     bool started = false;
     try {
-      project.AddInstaller(std::make_unique<SdksInstaller>(sdks));
+      project.AddInstaller(std::make_unique<SdksInstaller>(sdks, frontend.get()));
       catalog_.InstallProject(project);
       catalog_.RegisterScenes(world.Scenes());
       world.Scenes().StartProjectContext(project);

@@ -24,7 +24,9 @@
 //      started (a worker, a file read, an HTTP request, the backend's readiness), up to that work's
 //      own deadline, so a headless run repeats itself.
 //   5. The run's simulated SDKs (Sdks.h: the backend with --remote-config as its source, analytics,
-//      haptics) are made and bound in the project context, then the project context starts (its
+//      haptics, notifications, store review) are made and bound in the project context, with the
+//      desktop's frontend (platform::render::IFrontend, for developer tools) when there is a window;
+//      then the project context starts (its
 //      installers from the catalog), then the first scene is loaded: "Splash", or the --scene demo
 //      scene. A configuration error of the project context ends the run (exit code 1).
 //   6. Frames. Headless: fixed steps of 1/fps seconds (--fps, default 60), one after another as fast as

@@ -79,8 +79,8 @@ class ProjectSdksInstaller : public di::Installer {
  public:
   void InstallBindings(di::Container& c) override {
     Sdks& sdks = c.Resolve<Sdks>();
-    c.Bind<game::frame::ProjectSdks>().FromInstance(std::make_unique<game::frame::ProjectSdks>(
-        game::frame::ProjectSdks{sdks.backend, sdks.analytics, sdks.haptics, sdks.ads}));
+    c.Bind<game::frame::ProjectSdks>().FromInstance(std::make_unique<game::frame::ProjectSdks>(game::frame::ProjectSdks{
+        sdks.backend, sdks.analytics, sdks.haptics, sdks.ads, sdks.notifications, sdks.review}));
   }
 };
 

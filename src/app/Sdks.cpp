@@ -26,12 +26,22 @@ platform::sdk::AdsSdkSettings AdsSettings(const Options& options) {
   return settings;
 }
 
+platform::sdk::StoreReviewSettings ReviewSettings(const Options& options) {
+  using platform::sdk::StoreReviewSettings;
+  StoreReviewSettings settings =
+      StoreReviewSettings::Load(platform::core::ContentFolder() / StoreReviewSettings::kContentPath);
+  settings.showCard = !options.headless;
+  return settings;
+}
+
 }  // namespace
 
 Sdks::Sdks(const Options& options)
     : backend(BackendSettings(options)),
       analytics(AnalyticsSettings()),
       haptics(platform::sdk::HapticsSettings{.logPulses = !options.headless}),
-      ads(AdsSettings(options)) {}
+      ads(AdsSettings(options)),
+      notifications(platform::core::DataFolder() / platform::sdk::LocalNotifications::kFileName),
+      review(ReviewSettings(options)) {}
 
 }  // namespace app

@@ -10,6 +10,10 @@
 //   ads        the ad-mediation SDK, from content/Settings/AdsSdk.json; headless, a shown ad ends by
 //              itself when its time is up (the desktop waits for the player to close it).
 //   haptics    the haptic engine; the desktop writes every pulse to the log.
+//   notifications  the phone's local notifications: what the game schedules and cancels goes to
+//              <data folder>/notifications.jsonl.
+//   review     the store's in-app review, from content/Settings/StoreReview.json; the desktop shows its
+//              review card (headless, a flow ends by itself after its frames).
 // Headless, the backend's readiness delay passes on the game clock, as simulated time; the check itself
 // and the remote configuration's read are real work in flight that the run waits for
 // (platform/core/WorkInFlight.h).
@@ -18,6 +22,8 @@
 #include "platform/sdk/analytics/AnalyticsSdks.h"
 #include "platform/sdk/backend/BackendSdk.h"
 #include "platform/sdk/haptics/Haptics.h"
+#include "platform/sdk/notifications/LocalNotifications.h"
+#include "platform/sdk/review/StoreReview.h"
 
 namespace app {
 
@@ -30,6 +36,8 @@ struct Sdks {
   platform::sdk::AnalyticsSdks analytics;
   platform::sdk::Haptics haptics;
   platform::sdk::AdsSdk ads;
+  platform::sdk::LocalNotifications notifications;
+  platform::sdk::StoreReview review;
 };
 
 }  // namespace app

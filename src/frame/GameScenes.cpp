@@ -11,6 +11,8 @@
 #include "frame/SplashSceneInstaller.h"
 #include "frame/UiSceneController.h"
 #include "frame/UiSceneInstaller.h"
+#include "gameplay/DebugPanelSettings.h"
+#include "gameplay/DebugView.h"
 #include "gameplay/DetailCreationFabric.h"
 #include "gameplay/FlyMoneySetup.h"
 #include "gameplay/GameStage.h"
@@ -26,6 +28,7 @@
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
 #include "services/audio/AudioSetup.h"
+#include "services/notifications/NotificationSetup.h"
 #include "ui/LoadingBarWidget.h"
 
 namespace game::frame {
@@ -143,6 +146,7 @@ void BuildGameScene(engine::SceneSetup& s) {
   engine::GameObject::Create("DetailCreationFabric").AddComponent<gameplay::DetailCreationFabric>();
   services::AudioSetup::BuildAudioManager();
   engine::GameObject::Create("ComponentEventsProvider").AddComponent<ComponentEventsProviderView>();
+  services::NotificationSetup::BuildNotificationManager();
   s.context.AddInstaller(std::make_unique<GameSceneInstaller>(s.scene));
   s.context.AddInstaller(std::make_unique<economy::ShopInstaller>(
       LoadSettingsAsset<economy::ShopInstaller::Settings>(economy::ShopInstaller::Settings::kResourceName,
@@ -156,6 +160,9 @@ void BuildUiScene(engine::SceneSetup& s) {
   // The location screen (shown by its controller on the first start or when no model is current).
   gameplay::LocationTemplates::Register();
   gameplay::LocationTemplates::Instantiate(root.GetTransform());
+  const auto& debug = LoadSettingsAsset<gameplay::DebugPanelSettings>("DebugPanelSettings",
+                                                                      gameplay::DebugPanelSettings::kContentPath);
+  if (gameplay::DebugView::IsAvailable(debug)) gameplay::DebugView::Create();
   gameplay::FlyMoneySetup::RegisterTemplate();
   auto installer = std::make_unique<UiSceneInstaller>(s.scene);
   installer->flyMoneyGroup = &gameplay::FlyMoneySetup::BuildPoolGroup();

@@ -8,11 +8,13 @@
 //                      caption; LoadingSceneInstaller with that bar;
 //   BuildGameScene     "Game": the stage (gameplay/GameStage.h: the orbit camera, sun, ambient light,
 //                      sky, clouds, placing and confetti effects; the build-button templates), the
-//                      detail creation fabric, the audio objects, the quit provider; GameSceneInstaller,
-//                      then ShopInstaller with the products of the settings asset "ShopProducts";
+//                      detail creation fabric, the audio objects, the quit provider, the notifications
+//                      (NotificationManager, NotificationSetup.h); GameSceneInstaller, then
+//                      ShopInstaller with the products of the settings asset "ShopProducts";
 //   BuildUiScene       "Ui": the root "Canvas" (screen space, scaled from the 1080x1920 reference)
 //                      under which the windows go, the UiSceneController, the location screen
-//                      (gameplay/location/LocationTemplates.h), the coin flight's icon layer and input
+//                      (gameplay/location/LocationTemplates.h), the testers' DebugView where it is
+//                      available (DebugView.h), the coin flight's icon layer and input
 //                      lock (FlyMoneySetup.h); UiSceneInstaller.
 // Objects are made before the installers run, so the "from the scene" bindings find them and the
 // scene's context injects them before they wake.

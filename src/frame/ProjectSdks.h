@@ -8,6 +8,8 @@ class AdsSdk;
 class AnalyticsSdks;
 class BackendSdk;
 class Haptics;
+class LocalNotifications;
+class StoreReview;
 }  // namespace platform::sdk
 
 namespace game::frame {
@@ -17,6 +19,8 @@ struct ProjectSdks {
   platform::sdk::AnalyticsSdks& analytics;
   platform::sdk::Haptics& haptics;
   platform::sdk::AdsSdk& ads;
+  platform::sdk::LocalNotifications& notifications;
+  platform::sdk::StoreReview& review;
 };
 
 }  // namespace game::frame

@@ -5,6 +5,8 @@
 #include "platform/engine/Bindings.h"
 #include "platform/sdk/analytics/AttributionSdk.h"
 #include "platform/sdk/haptics/Haptics.h"
+#include "platform/sdk/notifications/LocalNotifications.h"
+#include "platform/sdk/review/StoreReview.h"
 #include "services/analytics/InstallReffererBridge.h"
 
 namespace game::frame {
@@ -14,6 +16,8 @@ namespace engine = platform::engine;
 
 void SdkBridgesInstaller::InstallBindings(di::Container& c) {
   c.Bind<platform::sdk::Haptics>().FromInstance(c.Resolve<ProjectSdks>().haptics);
+  c.Bind<platform::sdk::LocalNotifications>().FromInstance(c.Resolve<ProjectSdks>().notifications);
+  c.Bind<platform::sdk::StoreReview>().FromInstance(c.Resolve<ProjectSdks>().review);
   using services::InstallReffererBridge;
   c.Bind<InstallReffererBridge>()
       .FromMethod([](di::Container& c) {

@@ -28,6 +28,7 @@
 #include "services/analytics/GameAnalytics.h"
 #include "services/audio/AudioManager.h"
 #include "services/haptics/TapticController.h"
+#include "services/review/NativeRateUsManager.h"
 
 namespace game::frame {
 
@@ -51,8 +52,9 @@ void UiSceneInstaller::InstallBindings(di::Container& c) {
 
   // windows
   c.Bind<SupportMessenger, di::IInitializable>().To<AndroidSupportMessenger>().AsSingle().NonLazy();
-  // ActivateBonusToken, TickProvider; the window models; NativeRateUsManager; ShopOpenProvider,
-  // LevelUpActivator
+  // ActivateBonusToken, TickProvider; the window models
+  c.BindInterfacesAndSelfTo<services::NativeRateUsManager>().AsSingle();
+  // ShopOpenProvider, LevelUpActivator
 
   // HUD: HudView (from the scene), HudModel, HudController
 

@@ -433,6 +433,34 @@ TEST_F(GameCatalogTest, FocusLossAndTheEndSaveTheRecords) {
   EXPECT_EQ(ReadJson(Data() / "Saves" / "PlayerData.sav").value("level", -1), 6);
 }
 
+// A minimise schedules the daily and the first notification and the return cancels them; leaving the
+// game at the end schedules them again, and the file of the notification stand-in keeps it all.
+TEST_F(GameCatalogTest, LeavingTheGameLeavesItsNotificationsInTheStandInsFile) {
+  options.script =
+      WriteFile("script.json", R"([{"wait": 0.5}, {"pause": true}, {"wait": 0.5}, {"pause": false}])").string();
+  Run();
+  std::vector<json> lines;
+  std::ifstream in(Data() / "notifications.jsonl");
+  for (std::string line; std::getline(in, line);) lines.push_back(json::parse(line, nullptr, false));
+  std::vector<std::string> ops;
+  for (const json& line : lines) ops.push_back(line.value("op", "?"));
+  EXPECT_EQ(ops, (std::vector<std::string>{"channel", "cancelAll", "send", "send", "cancelAll", "send", "send"}));
+  ASSERT_EQ(lines.size(), 7u);
+  const platform::core::DateTime end = platform::core::DateTime::Parse(lines[6].value("time", "")).value();
+  for (std::size_t i : {5u, 6u}) {
+    EXPECT_EQ(lines[i].value("channel", ""), "channel_id");
+    EXPECT_EQ(lines[i].value("icon", ""), "icon_0");
+    EXPECT_FALSE(lines[i].value("title", "").empty());
+    const auto fire = platform::core::DateTime::Parse(lines[i].value("fireTime", ""));
+    ASSERT_TRUE(fire) << lines[i].dump();
+    EXPECT_GT(fire->ToUniversalTime(), end) << "fires after the game was left";
+  }
+  EXPECT_NE(lines[5].value("title", ""), lines[6].value("title", "")) << "the daily one and the first one";
+  const json preferences = ReadJson(Data() / "preferences.json");
+  EXPECT_TRUE(preferences.contains("NS_notification_fire_time"));
+  EXPECT_TRUE(preferences.contains("NS_first_notification_fire_time"));
+}
+
 TEST_F(GameCatalogTest, TheGameSceneHasItsServicesSoundAndHaptics) {
   GameSceneNotes game;
   Run(&game);

@@ -21,6 +21,8 @@
 #include "platform/sdk/analytics/AnalyticsSdks.h"
 #include "platform/sdk/backend/BackendSdk.h"
 #include "platform/sdk/haptics/Haptics.h"
+#include "platform/sdk/notifications/LocalNotifications.h"
+#include "platform/sdk/review/StoreReview.h"
 #include "platform/tasks/Scheduler.h"
 #include "platform/tween/TweenManager.h"
 #include "support/ConsentSeed.h"
@@ -69,7 +71,8 @@ class FrameWorld {
   void Add(std::unique_ptr<platform::di::Installer> installer) { extra_.push_back(std::move(installer)); }
 
   void Start() {
-    project.AddInstaller(std::make_unique<SdksInstaller>(game::frame::ProjectSdks{backend, analytics, haptics, ads}));
+    project.AddInstaller(std::make_unique<SdksInstaller>(
+        game::frame::ProjectSdks{backend, analytics, haptics, ads, notifications, review}));
     for (auto& make : game::frame::ProjectInstallers()) project.AddInstaller(make());
     for (auto& installer : extra_) project.AddInstaller(std::move(installer));
     world.Scenes().StartProjectContext(project);
@@ -92,6 +95,8 @@ class FrameWorld {
   platform::sdk::AnalyticsSdks analytics{platform::sdk::AnalyticsSdkSettings{{}, false, {}}};
   platform::sdk::Haptics haptics;
   platform::sdk::AdsSdk ads;
+  platform::sdk::LocalNotifications notifications;
+  platform::sdk::StoreReview review;
   platform::di::Context project{"Project"};
 
  private:

@@ -4,7 +4,8 @@
 // temporary folder, the shipped remote defaults with the test's values, a catalogue of small model files
 // written into a temporary content folder (modeltest::ModelJson: block type i lays its details along
 // x in row i), a balance of 10 coins a detail at the first quarter, analytics recorded in memory, the
-// signal bus and the event broadcaster. Sound goes to a playback log, haptics to the recorder.
+// signal bus and the event broadcaster. Sound goes to a playback log, haptics to the recorder, the
+// notifications to a memory-only stand-in.
 //
 //   LevelScene s({{"M", {{"A", 10}, {"B", 47}}}});
 //   s.Open();
@@ -17,6 +18,7 @@
 
 #include <chrono>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -65,6 +67,8 @@
 #include "platform/sdk/analytics/AttributionSdk.h"
 #include "platform/sdk/analytics/BackendAnalyticsSdk.h"
 #include "platform/sdk/haptics/Haptics.h"
+#include "platform/sdk/notifications/LocalNotifications.h"
+#include "platform/sdk/review/StoreReview.h"
 #include "platform/tasks/Scheduler.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/widgets/EventSystem.h"
@@ -188,7 +192,11 @@ class LevelScene {
     ASSERT_NE(uiScene(), nullptr) << "the Ui scene did not start";
   }
   platform::engine::Scene* uiScene() { return world.Scenes().GetSceneByName("Ui"); }
-  platform::di::Container& UiContext() { return world.Scenes().ContextOf(*uiScene())->GetContainer(); }
+  platform::di::Container& UiContext() {
+    platform::engine::Scene* ui = uiScene();
+    if (!ui || !world.Scenes().ContextOf(*ui)) throw std::runtime_error("the Ui scene did not start");
+    return world.Scenes().ContextOf(*ui)->GetContainer();
+  }
 
   platform::engine::Scene* scene() { return world.Scenes().GetSceneByName("Game"); }
   platform::di::Container& Context() { return world.Scenes().ContextOf(*scene())->GetContainer(); }
@@ -270,6 +278,7 @@ class LevelScene {
       // The Ui scene's support messenger takes these (no region is asked).
       c.Bind<game::frame::GeolocationManager>().FromInstance(std::make_unique<game::frame::GeolocationManager>(""));
       c.Bind<game::frame::SupportSettings>().FromInstance(std::make_unique<game::frame::SupportSettings>());
+      c.Bind<platform::sdk::StoreReview>().FromInstance(s_.storeReview);
       c.Bind<game::economy::AllBalanceData>().FromInstance(s_.table);
       c.Bind<game::gameplay::LocationData>().FromInstance(*s_.location);
       c.BindInterfacesAndSelfTo<game::gameplay::DataController>().AsSingle().NonLazy();
@@ -278,6 +287,7 @@ class LevelScene {
       c.Bind<platform::sdk::AttributionSdk>().FromInstance(s_.attribution);
       c.Bind<game::services::GameAnalytics>().AsSingle();
       c.Bind<platform::sdk::Haptics>().FromInstance(s_.haptics);
+      c.Bind<platform::sdk::LocalNotifications>().FromInstance(s_.notifications);
       c.Bind<platform::sdk::BackendAnalyticsSdk>().FromInstance(s_.backendAnalytics);
       c.Bind<game::services::IAdsAdapter>().FromInstance(s_.ads);
       c.BindInterfacesAndSelfTo<game::services::AdsService>().AsSingle().NonLazy();
@@ -318,6 +328,8 @@ class LevelScene {
   platform::sdk::AttributionSdk attribution;
   RecordingAnalytics analyticsService;
   platform::sdk::Haptics haptics;
+  platform::sdk::LocalNotifications notifications;  // the Game scene's notification manager
+  platform::sdk::StoreReview storeReview;           // the Ui scene's rate-us manager
   platform::sdk::BackendAnalyticsSdk backendAnalytics;
   QuietAdsAdapter ads;
   platform::di::Context project{"Project"};

@@ -166,6 +166,24 @@ TEST_F(EventMapperTest, APressOverADeveloperWindowIsNotPassedOn) {
   EXPECT_EQ(Play({}), (std::vector<std::string>{"f0:0", "f0:3"}));
 }
 
+TEST_F(EventMapperTest, F12ReachesTheKeysAndOtherKeysDoNot) {
+  auto key = [](Uint32 type, SDL_Scancode code) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.keysym.scancode = code;
+    return e;
+  };
+  mapper.Handle(key(SDL_KEYDOWN, SDL_SCANCODE_F11));
+  world.GetInput().BeginFrame();
+  EXPECT_FALSE(world.GetInput().GetKeyDown(platform::engine::KeyCode::F12));
+  mapper.Handle(key(SDL_KEYDOWN, SDL_SCANCODE_F12));
+  world.GetInput().BeginFrame();
+  EXPECT_TRUE(world.GetInput().GetKeyDown(platform::engine::KeyCode::F12));
+  mapper.Handle(key(SDL_KEYUP, SDL_SCANCODE_F12));
+  world.GetInput().BeginFrame();
+  EXPECT_TRUE(world.GetInput().GetKeyUp(platform::engine::KeyCode::F12));
+}
+
 TEST_F(EventMapperTest, WindowStateMapsToBackgroundAndForeground) {
   struct Case {
     const char* name;

@@ -242,6 +242,12 @@ Sdf VideoAd() {
 
 Sdf Plus() { return Union(Segment({64, 26}, {64, 102}, 20), Segment({26, 64}, {102, 64}, 20)); }
 
+// The notifications' small icon: a toy brick with its two studs, the game's mark in one colour.
+Sdf BrickGlyph() {
+  return Union(
+      {RoundRect({18, 54}, {110, 104}, 10), RoundRect({30, 34}, {56, 58}, 6), RoundRect({72, 34}, {98, 58}, 6)});
+}
+
 // ---- coloured icons
 
 void DrawGift(Canvas& c) {
@@ -471,6 +477,7 @@ std::vector<SpriteDef> SpriteBook() {
       GlyphIcon("icon_clock", ClockFace),
       GlyphIcon("icon_ad", VideoAd),
       GlyphIcon("icon_plus", Plus),
+      GlyphIcon("icon_0", BrickGlyph),
       Plain("icon_gift", 128, 128, DrawGift),
       Plain("icon_boost", 128, 128, DrawBoost),
       Plain("icon_miner", 128, 128, DrawMiner),

@@ -14,6 +14,7 @@ std::mutex infoMutex;
 std::string deviceModelSetting;
 std::string operatingSystemSetting;
 std::atomic<bool> reachable{true};
+std::atomic<int> debugSetting{-1};  // -1: the build decides
 
 struct Uname {
   std::string machine;
@@ -40,7 +41,11 @@ const Uname& SystemUname() {
 
 std::string AppInfo::Version() { return build::kVersion; }
 std::string AppInfo::ProductName() { return build::kProductName; }
-bool AppInfo::IsDebug() { return build::kDebug; }
+bool AppInfo::IsDebug() {
+  const int setting = debugSetting.load();
+  return setting < 0 ? build::kDebug : setting == 1;
+}
+void AppInfo::SetIsDebug(std::optional<bool> debug) { debugSetting = debug ? (*debug ? 1 : 0) : -1; }
 std::string AppInfo::PlatformName() { return "Linux"; }
 
 std::string AppInfo::DeviceModel() {

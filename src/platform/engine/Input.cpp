@@ -106,7 +106,32 @@ void Input::BeginFrame() {
   }
   scroll_ = pendingScroll_;
   pendingScroll_ = glm::vec2(0.0f);
+  for (KeyState& k : keys_) {
+    k.down = k.pendingDown;
+    k.up = k.pendingUp;
+    k.held = k.physical;
+    k.pendingDown = k.pendingUp = false;
+  }
 }
+
+namespace {
+std::size_t KeyIndex(KeyCode key) {
+  const auto index = static_cast<std::size_t>(key);
+  if (index >= static_cast<std::size_t>(kKeyCodeCount)) throw std::out_of_range("Input: no such key");
+  return index;
+}
+}  // namespace
+
+void Input::Key(KeyCode key, bool down) {
+  KeyState& k = keys_[KeyIndex(key)];
+  if (down == k.physical) return;  // a repeat or a release of a key that was never pressed
+  k.physical = down;
+  (down ? k.pendingDown : k.pendingUp) = true;
+}
+
+bool Input::GetKey(KeyCode key) const { return keys_[KeyIndex(key)].held; }
+bool Input::GetKeyDown(KeyCode key) const { return keys_[KeyIndex(key)].down; }
+bool Input::GetKeyUp(KeyCode key) const { return keys_[KeyIndex(key)].up; }
 
 Input& GetInput() { return World::Current().GetInput(); }
 

@@ -8,7 +8,8 @@
 // went down and up between two frames (then Began in one frame and Ended in the next), so no tap is
 // lost. Mouse buttons (0 left, 1 right, 2 middle): down and up are true in the frame the press or
 // release arrived (both when a click fits between two frames), held while pressed. The wheel is the
-// scroll since the previous frame. Screen size in pixels.
+// scroll since the previous frame. Keys (the few the game reads, KeyCode): down and up in the frame the
+// press or release arrived, held while pressed, as for the mouse buttons. Screen size in pixels.
 //
 // Feeding (the desktop window, the headless script, tests): Touch*/Mouse* calls between frames, in the
 // order the events happened, positions already in bottom-left pixels; BeginFrame (the frame driver)
@@ -22,6 +23,10 @@
 namespace platform::engine {
 
 enum class TouchPhase { Began = 0, Moved = 1, Stationary = 2, Ended = 3, Canceled = 4 };
+
+// The keys the game reads (developer tools only: a phone has no keyboard).
+enum class KeyCode { F12 = 0 };
+inline constexpr int kKeyCodeCount = 1;
 
 struct Touch {
   int fingerId = 0;
@@ -43,6 +48,10 @@ class Input {
   glm::vec2 MousePosition() const { return mousePosition_; }
   glm::vec2 MouseScrollDelta() const { return scroll_; }
 
+  bool GetKey(KeyCode key) const;
+  bool GetKeyDown(KeyCode key) const;
+  bool GetKeyUp(KeyCode key) const;
+
   int ScreenWidth() const { return screenWidth_; }
   int ScreenHeight() const { return screenHeight_; }
 
@@ -54,6 +63,7 @@ class Input {
   void MouseButton(int button, bool down);
   void MouseMove(glm::vec2 position) { mousePosition_ = position; }
   void MouseWheel(glm::vec2 delta) { pendingScroll_ += delta; }
+  void Key(KeyCode key, bool down);
   void SetScreenSize(int width, int height);
 
   // ---- the frame driver
@@ -80,6 +90,11 @@ class Input {
   std::array<bool, 3> pendingUp_{};
   std::array<bool, 3> down_{};
   std::array<bool, 3> up_{};
+  struct KeyState {
+    bool physical = false, pendingDown = false, pendingUp = false;
+    bool held = false, down = false, up = false;
+  };
+  std::array<KeyState, kKeyCodeCount> keys_{};
   glm::vec2 mousePosition_{0.0f};
   glm::vec2 scroll_{0.0f};
   glm::vec2 pendingScroll_{0.0f};

@@ -132,6 +132,12 @@ unsigned EventMapper::Handle(const SDL_Event& event, bool uiCapturesPointer) {
       break;
     }
 
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      if (event.key.keysym.scancode == SDL_SCANCODE_F12)
+        input.Key(engine::KeyCode::F12, event.type == SDL_KEYDOWN);  // a held key's repeats change nothing
+      break;
+
     case SDL_FINGERDOWN: {
       const SDL_TouchFingerEvent& e = event.tfinger;
       if (mouseHeld_ || uiCapturesPointer || fingers_.contains(e.fingerId)) break;

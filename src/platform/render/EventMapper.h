@@ -10,6 +10,8 @@
 //     the mouse sees the same tap. Right and middle buttons and the wheel go to the mouse only.
 //   - A press (button or finger down, wheel) is not passed on while `uiCapturesPointer` is set (the
 //     pointer is over a developer-tool window); what was already pressed still moves and ends.
+//   - The keys the engine knows (engine::KeyCode: F12) go to Input's keys; other keys are left to the
+//     developer tools.
 //   - Positions become pixels of the drawable area with the origin at the bottom left (SetSizes gives
 //     the window size in SDL units and the drawable size in pixels, which differ on high-DPI screens).
 // Window state (what a phone does with an app in the background):

@@ -7,6 +7,7 @@
 namespace {
 
 using platform::engine::Input;
+using platform::engine::KeyCode;
 using platform::engine::TouchPhase;
 
 TEST(Input, TouchPhasesFollowTheFingerFrameByFrame) {
@@ -100,6 +101,28 @@ TEST(Input, MouseButtonsAndWheel) {
   in.SetScreenSize(0, -5);
   EXPECT_EQ(in.ScreenWidth(), 1);
   EXPECT_EQ(in.ScreenHeight(), 1);
+}
+
+TEST(Input, KeysAreDownUpAndHeldLikeTheButtons) {
+  Input in;
+  in.Key(KeyCode::F12, true);
+  in.Key(KeyCode::F12, true);  // a held key's repeat
+  in.BeginFrame();
+  EXPECT_TRUE(in.GetKeyDown(KeyCode::F12));
+  EXPECT_TRUE(in.GetKey(KeyCode::F12));
+  in.BeginFrame();
+  EXPECT_FALSE(in.GetKeyDown(KeyCode::F12)) << "the repeat is no second press";
+  EXPECT_TRUE(in.GetKey(KeyCode::F12));
+  in.Key(KeyCode::F12, false);
+  in.Key(KeyCode::F12, true);
+  in.Key(KeyCode::F12, false);  // a whole press between two frames
+  in.BeginFrame();
+  EXPECT_TRUE(in.GetKeyUp(KeyCode::F12));
+  EXPECT_TRUE(in.GetKeyDown(KeyCode::F12));
+  EXPECT_FALSE(in.GetKey(KeyCode::F12));
+  in.Key(KeyCode::F12, false);  // released again: nothing
+  in.BeginFrame();
+  EXPECT_FALSE(in.GetKeyUp(KeyCode::F12));
 }
 
 }  // namespace

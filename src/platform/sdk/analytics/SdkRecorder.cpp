@@ -1,15 +1,9 @@
 #include "platform/sdk/analytics/SdkRecorder.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cmath>
-#include <cstring>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
-#include <system_error>
 
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
@@ -65,7 +59,7 @@ Json ValueJson(const std::string& key, const core::ParamValue& value) {
 
 }  // namespace
 
-SdkRecorder::SdkRecorder(std::filesystem::path file) : file_(std::move(file)) {}
+SdkRecorder::SdkRecorder(std::filesystem::path file) : file_(std::move(file), "Analytics log") {}
 
 void SdkRecorder::RecordCall(std::string call) {
   std::lock_guard lock(mutex_);
@@ -75,7 +69,7 @@ void SdkRecorder::RecordCall(std::string call) {
 void SdkRecorder::RecordSent(std::string_view name, core::ParamMap params) {
   SentEvent event{std::string(name), std::move(params), core::GetClock().UtcNow()};
   std::lock_guard lock(mutex_);
-  if (!file_.empty()) AppendLine(ToJsonLine(event) + "\n");
+  file_.Append(ToJsonLine(event));
   sent_.push_back(std::move(event));
 }
 
@@ -112,34 +106,6 @@ std::string SdkRecorder::ToJsonLine(const SentEvent& event) {
   line["time"] = event.time.ToUniversalTime().ToIso8601();
   // Outside text (parameter values) may hold invalid UTF-8: replace it rather than fail.
   return line.dump(-1, ' ', false, Json::error_handler_t::replace);
-}
-
-void SdkRecorder::AppendLine(const std::string& line) {
-  std::string failure;
-  std::error_code ec;
-  std::filesystem::create_directories(file_.parent_path(), ec);
-  const int fd = ::open(file_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    failure = std::strerror(errno);
-  } else {
-    std::size_t written = 0;
-    while (written < line.size()) {
-      const ssize_t n = ::write(fd, line.data() + written, line.size() - written);
-      if (n < 0) {
-        if (errno == EINTR) continue;
-        failure = std::strerror(errno);
-        break;
-      }
-      written += static_cast<std::size_t>(n);
-    }
-    ::close(fd);
-  }
-  if (failure.empty()) {
-    writeFailing_ = false;
-  } else if (!writeFailing_) {
-    writeFailing_ = true;
-    log::Warning("Analytics log {} cannot be written: {}", file_.string(), failure);
-  }
 }
 
 }  // namespace platform::sdk

@@ -11,10 +11,8 @@
 // as its text ("NaN"). "time" is the UTC wall clock of the moment the event was sent.
 //
 // What a caller may rely on:
-//   - Each line is written with a single append to the file (opened with O_APPEND), so lines of one
-//     file never interleave; a crash can at worst cut the last line short. The folder is created on
-//     the first write. A write that fails is logged (once until a write succeeds again) and the event
-//     is still kept in memory.
+//   - Lines are appended as JsonLinesFile.h says (never interleaved; a failed write logged once until
+//     one succeeds again); the event is kept in memory either way.
 //   - Recorded calls are short texts ("Init", "SetAutomaticSessions(false)"); they never hold a key.
 //   - Thread-safe: the backend's analytics is called from the backend's worker thread.
 #include <filesystem>
@@ -25,6 +23,7 @@
 
 #include "platform/core/DateTime.h"
 #include "platform/core/ParamMap.h"
+#include "platform/sdk/JsonLinesFile.h"
 
 namespace platform::sdk {
 
@@ -51,19 +50,16 @@ class SdkRecorder {
   std::vector<std::string> SentNames() const;
   void Clear();
 
-  const std::filesystem::path& File() const { return file_; }
+  const std::filesystem::path& File() const { return file_.Path(); }
 
   // The JSON line of one event, without the line break.
   static std::string ToJsonLine(const SentEvent& event);
 
  private:
-  void AppendLine(const std::string& line);
-
-  const std::filesystem::path file_;
+  JsonLinesFile file_;
   mutable std::mutex mutex_;
   std::vector<std::string> calls_;
   std::vector<SentEvent> sent_;
-  bool writeFailing_ = false;
 };
 
 }  // namespace platform::sdk
