@@ -32,38 +32,13 @@
 #include "platform/engine/World.h"
 #include "platform/json/Serializer.h"
 #include "platform/tasks/Scheduler.h"
+#include "quests/BuildDetailsQuest.h"
 #include "services/analytics/AnalyticsData.h"
 
 namespace fs = std::filesystem;
 using namespace game::gameplay;
 
 namespace {
-
-// A quest kind shaped like the game's block-counting quests, so the chain has realistic members.
-struct BenchQuest : Quest {
-  int DetailId = 0;
-  int CountDetailsToBuild = 0;
-  std::string detailStringId;
-  int CurrentPoints = 0;
-
-  static void Describe(platform::json::Members<BenchQuest>& m) {
-    m.Field("DetailId", &BenchQuest::DetailId);
-    m.Field("CountDetailsToBuild", &BenchQuest::CountDetailsToBuild);
-    m.Field("detailStringId", &BenchQuest::detailStringId);
-    m.Field("CurrentPoints", &BenchQuest::CurrentPoints);
-    m.Base<Quest>();
-  }
-};
-
-const platform::json::TypeRegistry& BenchTypes() {
-  static const platform::json::TypeRegistry types = [] {
-    platform::json::TypeRegistry t;
-    game::common::AddSaveTypes(t);
-    t.Add<BenchQuest, Quest>("Game.Quests.QuestsImplementation.BuildDetails.BuildDetailsQuest, MorvellBuilder");
-    return t;
-  }();
-  return types;
-}
 
 void Fill(PlayerData& p) {
   for (int m = 0; m < 10; ++m) {
@@ -84,19 +59,14 @@ void Fill(PlayerData& p) {
   }
   for (int i = 0; i < 4; ++i) p.economyData.AddNewBonusDataInOrder(i % 2 ? 2 : 5, 120.5 * (i + 1));
   for (int i = 0; i < 4; ++i) {
-    auto quest = std::make_unique<BenchQuest>();
-    quest->QuestNumber = 4 - i;
-    quest->Reward = 25;
-    quest->DetailId = i;
-    quest->CountDetailsToBuild = 30;
+    auto quest =
+        std::make_unique<game::quests::BuildDetailsQuest>(game::quests::BuildDetailsQuestData{i, 30}, 25, 4 - i);
     quest->detailStringId = "model_4_block_" + std::to_string(i);
-    p.questsData.currentQuests.push_back(std::move(quest));
+    p.questsData.currentQuests->push_back(std::move(quest));
   }
-  auto done = std::make_unique<BenchQuest>();
-  done->QuestNumber = 6;
-  done->Reward = 50;
-  done->CurrentPoints = 30;
-  p.questsData.completedQuests.push_back(std::move(done));
+  auto done = std::make_unique<game::quests::BuildDetailsQuest>(game::quests::BuildDetailsQuestData{5, 30}, 50, 6);
+  done->SetCurrentPoints(30);
+  p.questsData.completedQuests->push_back(std::move(done));
   p.lastLevelId = "model_4";
   p.level = 5;
   p.isFirstStart = false;
@@ -110,7 +80,7 @@ struct Fixture {
     platform::log::SetConsoleEnabled(false);
     const char* base = std::getenv("MORVELL_BENCH_DIR");
     folder = fs::path(base ? base : fs::current_path()) / ("save-bench-" + std::to_string(::getpid()));
-    container = std::make_unique<game::common::DataContainer>(folder / "Saves", BenchTypes());
+    container = std::make_unique<game::common::DataContainer>(folder / "Saves", game::common::SaveTypes());
     container->RegisterSaveable(std::make_unique<game::common::UserInventory>())
         .RegisterSaveable(std::make_unique<game::common::UserData>())
         .RegisterSaveable(std::make_unique<game::services::AnalyticsData>())
@@ -127,7 +97,7 @@ struct Fixture {
   }
 
   std::size_t SerializeAll() const {
-    const auto& types = BenchTypes();
+    const auto& types = game::common::SaveTypes();
     return container->GetData<game::common::UserInventory>().SerializeData(types).size() +
            container->GetData<game::common::UserData>().SerializeData(types).size() +
            container->GetData<game::services::AnalyticsData>().SerializeData(types).size() +

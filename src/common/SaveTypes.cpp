@@ -6,6 +6,15 @@
 #include "common_modules/quests/QuestSaveData.h"
 #include "common_modules/rateus/RateUsData.h"
 #include "gameplay/data/PlayerData.h"
+#include "quests/AdsQuest.h"
+#include "quests/AdsQuestLazy.h"
+#include "quests/BoostMinerQuest.h"
+#include "quests/BuildDetailsQuest.h"
+#include "quests/BuildModelQuest.h"
+#include "quests/FinishModelQuest.h"
+#include "quests/HoldButtonQuest.h"
+#include "quests/PlaceNBlocksQuest.h"
+#include "quests/UpgradeLevelQuest.h"
 #include "services/analytics/AnalyticsData.h"
 #include "services/analytics/UaAnalyticsData.h"
 
@@ -54,6 +63,21 @@ void AddSaveTypes(platform::json::TypeRegistry& types) {
       .AddCollection<q::DailyQuestData::QuestMap>(
           "Std.Collections.Dictionary[[Std.Int32, Std],[QuellonCommon.Quest.Scripts.Data.QuestData, QuellonCommon]], "
           "Std");
+  // The quest kinds of the quest chain, each a subtype of Quest, and the data records they hold.
+  namespace k = game::quests;
+  const std::string kinds = "Game.Quests.QuestsImplementation.";
+  types.Add<k::HoldButtonQuest, Quest>(kinds + "HoldButtonQuest, MorvellBuilder")
+      .Add<k::BuildDetailsQuest, Quest>(kinds + "BuildDetails.BuildDetailsQuest, MorvellBuilder")
+      .Add<k::BuildDetailsQuestData>(kinds + "BuildDetails.BuildDetailsQuestData, MorvellBuilder")
+      .Add<k::BoostMinerQuest, Quest>(kinds + "BoostMiner.BoostMinerQuest, MorvellBuilder")
+      .Add<k::BuildModelQuest, Quest>(kinds + "BuildModel.BuildModelQuest, MorvellBuilder")
+      .Add<k::BuildModelQuestData>(kinds + "BuildModel.BuildModelQuestData, MorvellBuilder")
+      .Add<k::FinishModelQuest, Quest>(kinds + "FinishModel.FinishModelQuest, MorvellBuilder")
+      .Add<k::PlaceNBlocksQuest, Quest>(kinds + "PlaceNBlocks.PlaceNBlocksQuest, MorvellBuilder")
+      .Add<k::PlaceNBlocksQuestData>(kinds + "PlaceNBlocks.PlaceNBlocksQuestData, MorvellBuilder")
+      .Add<k::UpgradeLevelQuest, Quest>(kinds + "UpgradeLevel.UpgradeLevelQuest, MorvellBuilder")
+      .Add<k::AdsQuest, Quest>(kinds + "AdsQuests.AdsQuest, MorvellBuilder")
+      .Add<k::AdsQuestLazy, Quest>(kinds + "AdsQuests.AdsQuestLazy, MorvellBuilder");
 }
 
 const platform::json::TypeRegistry& SaveTypes() {

@@ -39,9 +39,22 @@
 // |                                                 |   [QuellonCommon.Quest.Scripts.Data.AchievementData, QuellonCommon]], QuellonCommon                   |
 // | common_modules::quests::DailyQuestData::QuestMap| Std.Collections.Dictionary[[Std.Int32, Std],                                                           |
 // |                                                 |   [QuellonCommon.Quest.Scripts.Data.QuestData, QuellonCommon]], Std                                    |
+// | quests::HoldButtonQuest           (: Quest)     | Game.Quests.QuestsImplementation.HoldButtonQuest, MorvellBuilder                                       |
+// | quests::BuildDetailsQuest         (: Quest)     | Game.Quests.QuestsImplementation.BuildDetails.BuildDetailsQuest, MorvellBuilder                        |
+// | quests::BuildDetailsQuestData                   | Game.Quests.QuestsImplementation.BuildDetails.BuildDetailsQuestData, MorvellBuilder                    |
+// | quests::BoostMinerQuest           (: Quest)     | Game.Quests.QuestsImplementation.BoostMiner.BoostMinerQuest, MorvellBuilder                            |
+// | quests::BuildModelQuest           (: Quest)     | Game.Quests.QuestsImplementation.BuildModel.BuildModelQuest, MorvellBuilder                            |
+// | quests::BuildModelQuestData                     | Game.Quests.QuestsImplementation.BuildModel.BuildModelQuestData, MorvellBuilder                        |
+// | quests::FinishModelQuest          (: Quest)     | Game.Quests.QuestsImplementation.FinishModel.FinishModelQuest, MorvellBuilder                          |
+// | quests::PlaceNBlocksQuest         (: Quest)     | Game.Quests.QuestsImplementation.PlaceNBlocks.PlaceNBlocksQuest, MorvellBuilder                        |
+// | quests::PlaceNBlocksQuestData                   | Game.Quests.QuestsImplementation.PlaceNBlocks.PlaceNBlocksQuestData, MorvellBuilder                    |
+// | quests::UpgradeLevelQuest         (: Quest)     | Game.Quests.QuestsImplementation.UpgradeLevel.UpgradeLevelQuest, MorvellBuilder                        |
+// | quests::AdsQuest                  (: Quest)     | Game.Quests.QuestsImplementation.AdsQuests.AdsQuest, MorvellBuilder                                    |
+// | quests::AdsQuestLazy              (: Quest)     | Game.Quests.QuestsImplementation.AdsQuests.AdsQuestLazy, MorvellBuilder                                |
 // clang-format on
 //
-// The quest kinds join as subtypes of gameplay::Quest, under "Game.Quests.QuestsImplementation...".
+// The quest kinds are subtypes of gameplay::Quest (abstract, never saved bare): a quest list holds only
+// them, and any other name there is refused like every unregistered one.
 // The registry is built once, on first use, and never changes afterwards (thread-safe to read).
 #include "platform/json/TypeRegistry.h"
 

@@ -34,11 +34,19 @@
 #include "gameplay/tutorial/TutorialController.h"
 #include "gameplay/view/GameView.h"
 #include "gameplay/view/LightView.h"
+#include "platform/core/DataFolder.h"
 #include "platform/di/Container.h"
 #include "platform/engine/Bindings.h"
 #include "platform/sdk/analytics/AttributionSdk.h"
 #include "platform/sdk/analytics/BackendAnalyticsSdk.h"
 #include "platform/sdk/haptics/Haptics.h"
+#include "quests/AdsQuestsAvailableService.h"
+#include "quests/AdsQuestsDataStorage.h"
+#include "quests/LocationsQuestDataStorage.h"
+#include "quests/QuestsAnalyticTracker.h"
+#include "quests/QuestsBoardsContainer.h"
+#include "quests/QuestsStorage.h"
+#include "quests/QuestsSystemCore.h"
 #include "services/ads/AdsService.h"
 #include "services/ads/InterstitialActivator.h"
 #include "services/analytics/GameAnalytics.h"
@@ -68,6 +76,25 @@ class FirstLevelStartLink : public di::IInitializable {
   gameplay::GameController& game_;
   services::InterstitialActivator& activator_;
 };
+
+// The quest boards, read once as the engine resource of their name (a test may register its own first).
+// A file that cannot be read is logged and the game goes on without boards: later chains are refused.
+quests::QuestsBoardsContainer& QuestBoards() {
+  auto& resources = engine::GetResources();
+  const char* name = quests::QuestsBoardsContainer::kResourceName;
+  if (!resources.Contains<quests::QuestsBoardsContainer>(name)) {
+    resources.AddFactory<quests::QuestsBoardsContainer>(name, [] {
+      return quests::QuestsBoardsContainer::Load(platform::core::ContentFolder() /
+                                                 quests::QuestsBoardsContainer::kContentPath);
+    });
+  }
+  std::shared_ptr<quests::QuestsBoardsContainer> boards = resources.Load<quests::QuestsBoardsContainer>(name);
+  if (!boards) {
+    boards = std::make_shared<quests::QuestsBoardsContainer>();
+    resources.Add<quests::QuestsBoardsContainer>(name, boards);
+  }
+  return *boards;
+}
 
 }  // namespace
 
@@ -159,8 +186,16 @@ void GameSceneInstaller::InstallBindings(di::Container& c) {
       .AsSingle();
   c.BindMemoryPool<services::SoundSourceContainer::Pool>(2).WithArguments(services::AudioSetup::PoolSettings());
 
-  // quests: QuestsStorage, QuestsSystemCore, AdsQuestsAvailableService, QuestsAnalyticTracker;
-  // QuestsBoardsContainer, AdsQuestsDataStorage, LocationsQuestDataStorage
+  // quests
+  c.BindInterfacesAndSelfTo<quests::QuestsStorage>().AsSingle();
+  c.BindInterfacesAndSelfTo<quests::QuestsSystemCore>().AsSingle().NonLazy();
+  c.Bind<quests::AdsQuestsAvailableService>().AsSingle();
+  c.BindInterfacesTo<quests::QuestsAnalyticTracker>().AsSingle().NonLazy();
+  c.Bind<quests::QuestsBoardsContainer>().FromInstance(QuestBoards());
+  c.Bind<quests::AdsQuestsDataStorage>().FromInstance(LoadSettingsAsset<quests::AdsQuestsDataStorage>(
+      quests::AdsQuestsDataStorage::kResourceName, quests::AdsQuestsDataStorage::kContentPath));
+  c.Bind<quests::LocationsQuestDataStorage>().FromInstance(LoadSettingsAsset<quests::LocationsQuestDataStorage>(
+      quests::LocationsQuestDataStorage::kResourceName, quests::LocationsQuestDataStorage::kContentPath));
 }
 
 }  // namespace game::frame

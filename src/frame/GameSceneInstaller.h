@@ -17,7 +17,9 @@
 //   audio             AudioManager (from the scene); the pool of SoundSourceContainer (2 to start)
 //   quests            QuestsStorage, QuestsSystemCore, AdsQuestsAvailableService,
 //                     QuestsAnalyticTracker; QuestsBoardsContainer, AdsQuestsDataStorage,
-//                     LocationsQuestDataStorage
+//                     LocationsQuestDataStorage (designer assets under content/Quests, each read once as
+//                     the engine resource of its name; a file that cannot be read is logged and the
+//                     asset stays empty)
 // "From the scene" bindings find the component in the scene (inactive objects included); a missing
 // one is a configuration error naming the type and the scene.
 #include "platform/di/Installer.h"

@@ -265,7 +265,7 @@ TEST_F(DataContainerTest, DamagedFileIsKeptAsideAndTheRecordStartsFromItsDefault
     EXPECT_EQ(player.level, 0);
     EXPECT_TRUE(player.isFirstStart);
     EXPECT_EQ(player.economyData.totalIdleIncome, 1.0);
-    EXPECT_TRUE(player.questsData.currentQuests.empty());
+    EXPECT_TRUE(player.questsData.currentQuests->empty());
 
     const auto copies = CorruptCopies("PlayerData.sav");
     ASSERT_EQ(copies.size(), 1u);

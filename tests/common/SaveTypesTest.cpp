@@ -8,6 +8,15 @@
 #include "common/UserStats.h"
 #include "common_modules/rateus/RateUsData.h"
 #include "gameplay/data/PlayerData.h"
+#include "quests/AdsQuest.h"
+#include "quests/AdsQuestLazy.h"
+#include "quests/BoostMinerQuest.h"
+#include "quests/BuildDetailsQuest.h"
+#include "quests/BuildModelQuest.h"
+#include "quests/FinishModelQuest.h"
+#include "quests/HoldButtonQuest.h"
+#include "quests/PlaceNBlocksQuest.h"
+#include "quests/UpgradeLevelQuest.h"
 #include "services/analytics/AnalyticsData.h"
 #include "services/analytics/UaAnalyticsData.h"
 
@@ -47,12 +56,42 @@ TEST(SaveTypes, NamesNeverChange) {
       {typeid(QuestsData::QuestList),
        "Std.Collections.List[[Game.Quests.QuestsImplementation.Quest, MorvellBuilder]], Std"},
       {typeid(game::common_modules::rateus::RateUsData), "QuellonCommon.RateUs.RateUsData, QuellonCommon"},
+      {typeid(game::quests::HoldButtonQuest), "Game.Quests.QuestsImplementation.HoldButtonQuest, MorvellBuilder"},
+      {typeid(game::quests::BuildDetailsQuest),
+       "Game.Quests.QuestsImplementation.BuildDetails.BuildDetailsQuest, MorvellBuilder"},
+      {typeid(game::quests::BuildDetailsQuestData),
+       "Game.Quests.QuestsImplementation.BuildDetails.BuildDetailsQuestData, MorvellBuilder"},
+      {typeid(game::quests::BoostMinerQuest),
+       "Game.Quests.QuestsImplementation.BoostMiner.BoostMinerQuest, MorvellBuilder"},
+      {typeid(game::quests::BuildModelQuest),
+       "Game.Quests.QuestsImplementation.BuildModel.BuildModelQuest, MorvellBuilder"},
+      {typeid(game::quests::BuildModelQuestData),
+       "Game.Quests.QuestsImplementation.BuildModel.BuildModelQuestData, MorvellBuilder"},
+      {typeid(game::quests::FinishModelQuest),
+       "Game.Quests.QuestsImplementation.FinishModel.FinishModelQuest, MorvellBuilder"},
+      {typeid(game::quests::PlaceNBlocksQuest),
+       "Game.Quests.QuestsImplementation.PlaceNBlocks.PlaceNBlocksQuest, MorvellBuilder"},
+      {typeid(game::quests::PlaceNBlocksQuestData),
+       "Game.Quests.QuestsImplementation.PlaceNBlocks.PlaceNBlocksQuestData, MorvellBuilder"},
+      {typeid(game::quests::UpgradeLevelQuest),
+       "Game.Quests.QuestsImplementation.UpgradeLevel.UpgradeLevelQuest, MorvellBuilder"},
+      {typeid(game::quests::AdsQuest), "Game.Quests.QuestsImplementation.AdsQuests.AdsQuest, MorvellBuilder"},
+      {typeid(game::quests::AdsQuestLazy), "Game.Quests.QuestsImplementation.AdsQuests.AdsQuestLazy, MorvellBuilder"},
   };
   for (const auto& c : cases) {
     const std::string* name = SaveTypes().NameOf(c.type);
     ASSERT_NE(name, nullptr) << c.name;
     EXPECT_EQ(*name, c.name);
   }
-  // A bare quest has no name: only its kinds are saved.
+  // A bare quest has no name: only its kinds are saved, each as a Quest.
   EXPECT_EQ(SaveTypes().NameOf(typeid(Quest)), nullptr);
+  for (const std::type_index kind :
+       {std::type_index(typeid(game::quests::HoldButtonQuest)),
+        std::type_index(typeid(game::quests::BuildDetailsQuest)),
+        std::type_index(typeid(game::quests::BoostMinerQuest)), std::type_index(typeid(game::quests::BuildModelQuest)),
+        std::type_index(typeid(game::quests::FinishModelQuest)),
+        std::type_index(typeid(game::quests::PlaceNBlocksQuest)),
+        std::type_index(typeid(game::quests::UpgradeLevelQuest)), std::type_index(typeid(game::quests::AdsQuest)),
+        std::type_index(typeid(game::quests::AdsQuestLazy))})
+    EXPECT_TRUE(SaveTypes().IsSubtype(kind, typeid(Quest))) << *SaveTypes().NameOf(kind);
 }

@@ -112,10 +112,13 @@ struct FixtureModel {
 
 class LevelScene {
  public:
-  explicit LevelScene(std::vector<FixtureModel> models, RemoteValues values = {})
+  // `rootFolder`: the folder of the saves, the preferences and the model files (default: a temporary one); a
+  // second scene over the same root is the game launched again.
+  explicit LevelScene(std::vector<FixtureModel> models, RemoteValues values = {}, std::filesystem::path rootFolder = {})
       : models_(std::move(models)),
-        container(dir.Path() / "Saves", game::common::SaveTypes()),
-        preferences(dir.Path() / "preferences.json"),
+        root(rootFolder.empty() ? dir.Path() : std::move(rootFolder)),
+        container(this->root / "Saves", game::common::SaveTypes()),
+        preferences(this->root / "preferences.json"),
         attribution(preferences) {
     world.GetInput().SetScreenSize(1080, 1920);
     world.GetAudio().SetBackend(&sound);
@@ -131,7 +134,7 @@ class LevelScene {
     clip(SoundIds::IncomeBonus, 1.0f);
     game::services::AudioSetup::RegisterSoundSourceTemplate();
 
-    const std::filesystem::path content = dir.Path() / "content";
+    const std::filesystem::path content = this->root / "content";
     game::gameplay::ModelTemplateLoader::Current().SetContentRoot(content);
     std::string floors;
     int lastFloor = -1;
@@ -310,6 +313,7 @@ class LevelScene {
 
  public:
   testsupport::TempDir dir;
+  std::filesystem::path root;
   platform::tasks::ScopedScheduler scheduler;
   platform::tween::ScopedTweenManager tweens;
   platform::engine::World world;

@@ -93,8 +93,8 @@ TEST_F(PlayerDataTest, FirstStartHoldsTheNewPlayerDefaults) {
   EXPECT_EQ(p.economyData.resetTimeTravelTime.Kind(), DateTimeKind::Local);
   EXPECT_EQ(p.economyData.wheelResetTime.Kind(), DateTimeKind::Local);
   EXPECT_TRUE(p.shopPlayerData.timeWhenRewardedItemBecameAvailable.Identical(DateTime::MinValue()));
-  EXPECT_TRUE(p.questsData.currentQuests.empty());
-  EXPECT_TRUE(p.questsData.completedQuests.empty());
+  EXPECT_TRUE(p.questsData.currentQuests && p.questsData.currentQuests->empty());
+  EXPECT_TRUE(p.questsData.completedQuests && p.questsData.completedQuests->empty());
 
   const std::string text = SavedText(container);
   EXPECT_NE(text.find("\"$type\": \"Game.Data.PlayerData, MorvellBuilder\""), std::string::npos) << text;
