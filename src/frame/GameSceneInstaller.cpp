@@ -31,6 +31,7 @@
 #include "gameplay/level/BlockPlacingView.h"
 #include "gameplay/level/GameController.h"
 #include "gameplay/level/LevelController.h"
+#include "gameplay/tutorial/TutorialController.h"
 #include "gameplay/view/GameView.h"
 #include "gameplay/view/LightView.h"
 #include "platform/core/DataFolder.h"
@@ -169,7 +170,7 @@ void GameSceneInstaller::InstallBindings(di::Container& c) {
   c.BindInterfacesAndSelfTo<gameplay::LightController>().AsSingle().NonLazy();
   for (gameplay::GameView* view : engine::bind::AllInScene<gameplay::GameView>(scene))
     c.Bind<gameplay::GameView>().FromInstance(*view);
-  // TutorialController
+  c.BindInterfacesAndSelfTo<gameplay::TutorialController>().AsSingle().NonLazy();
   c.BindInterfacesAndSelfTo<gameplay::LevelController>().AsSingle().NonLazy();
   c.BindInterfacesAndSelfTo<gameplay::GameController>().AsSingle().NonLazy();
   c.BindInterfacesAndSelfTo<services::UaAnalyticsController>().AsSingle().NonLazy();

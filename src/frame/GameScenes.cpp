@@ -18,6 +18,7 @@
 #include "gameplay/FlyMoneySetup.h"
 #include "gameplay/GameStage.h"
 #include "gameplay/buildbutton/BuildButtonTemplates.h"
+#include "gameplay/location/LocationTemplates.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Light.h"
@@ -170,9 +171,12 @@ void BuildUiScene(engine::SceneSetup& s) {
   widgets::RectTransform& root = RootCanvas("Canvas", 0);
   root.GetGameObject().AddComponent<ui::CanvasAspectSetter>();
   // The windows' two parents, the HUD between them: popups open under the HUD, so the coins they pay
-  // are seen landing on its counters; the shop and settings views come above it.
+  // are seen landing on its counters; the location screen (shown by its controller on the first start
+  // or when no model is current) covers both; the shop and settings views come above it all.
   widgets::RectTransform& views = Stretch("Views", root);
   ui::HudLayout::BuildHud(root);
+  gameplay::LocationTemplates::Register();
+  gameplay::LocationTemplates::Instantiate(root.GetTransform());
   widgets::RectTransform& autoScaleViews = Stretch("AutoScaleViews", root);
   root.GetGameObject().AddComponent<UiSceneController>();
   ui::GameScreenTemplates::Register();

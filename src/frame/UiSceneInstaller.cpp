@@ -1,15 +1,26 @@
 #include "frame/UiSceneInstaller.h"
 
+#include <functional>
+
 #include "common/BaseUserProfileModel.h"
+#include "config/GameRemoteConfig.h"
+#include "economy/EconomyController.h"
 #include "frame/GeolocationManager.h"
 #include "frame/IAdvertiserIdProvider.h"
-#include "frame/InterimLoadingFinished.h"
 #include "frame/SupportMessenger.h"
 #include "frame/SupportSettings.h"
 #include "gameplay/CollectMoneyAnimationSettings.h"
 #include "gameplay/CollectMoneyCommand.h"
+#include "gameplay/DataController.h"
 #include "gameplay/FlyMoney.h"
 #include "gameplay/FlyMoneySetup.h"
+#include "gameplay/level/GameController.h"
+#include "gameplay/location/FloorFactory.h"
+#include "gameplay/location/LocationController.h"
+#include "gameplay/location/LocationModel.h"
+#include "gameplay/location/LocationTemplates.h"
+#include "gameplay/location/LocationView.h"
+#include "gameplay/tutorial/TutorialController.h"
 #include "platform/di/Container.h"
 #include "platform/di/SignalBus.h"
 #include "platform/engine/Bindings.h"
@@ -18,6 +29,7 @@
 #include "ui/hud/HudView.h"
 #include "ui/hud/ResourceWidgetDataProvider.h"
 #include "platform/widgets/Canvas.h"
+#include "services/analytics/GameAnalytics.h"
 #include "services/audio/AudioManager.h"
 #include "services/haptics/TapticController.h"
 #include "services/review/NativeRateUsManager.h"
@@ -30,12 +42,18 @@ namespace widgets = platform::widgets;
 
 void UiSceneInstaller::InstallBindings(di::Container& c) {
   platform::engine::Scene& scene = scene_;
+  namespace engine = platform::engine;
 
-  // factory: FloorFactory (the floor template and the floors' parent as arguments)
+  // factory: the floor template, and the location screen's shelf as the floors' parent
+  gameplay::LocationView& locationView = engine::bind::InScene<gameplay::LocationView>(scene);
+  if (!locationView.floorParent) throw di::Error("the location screen has no parent for its floors");
+  c.Bind<gameplay::FloorFactory>().AsSingle().NonLazy().WithArguments(
+      engine::GetTemplates().Find(gameplay::LocationTemplates::kFloor), std::ref(*locationView.floorParent));
 
-  // location: LocationModel, LocationView (from the scene), LocationController. Until the location
-  // controller fires the end of the start-up loading itself, the interim stand-in does.
-  c.BindInterfacesTo<InterimLoadingFinished>().AsSingle().NonLazy();
+  // location
+  c.Bind<gameplay::LocationModel>().AsSingle().NonLazy();
+  c.Bind<gameplay::LocationView>().FromInstance(locationView).NonLazy();
+  c.BindInterfacesAndSelfTo<gameplay::LocationController>().AsSingle().NonLazy();
 
   // windows
   c.Bind<SupportMessenger, di::IInitializable>().To<AndroidSupportMessenger>().AsSingle().NonLazy();

@@ -2,9 +2,11 @@
 // The context of the "Ui" scene (its parent is the "Game" scene's context, whose services the HUD,
 // the windows and the location screen take), in this order of steps (rows of services that are not
 // there yet are left as comments where they go):
-//   factory       FloorFactory
-//   location      LocationModel, LocationView (from the scene), LocationController; until that
-//                 controller is there, InterimLoadingFinished ends the start-up loading
+//   factory       FloorFactory (single, created at start; the floor template and the location
+//                 screen's shelf as the floors' parent)
+//   location      LocationModel (single, created at start), LocationView (from the scene),
+//                 LocationController (with its interfaces; single, created at start: it shows the
+//                 location or loads the current model and ends the start-up loading)
 //   windows       SupportMessenger (and its initialize) -> AndroidSupportMessenger (single, created at
 //                 start), ActivateBonusToken, TickProvider, the window models,
 //                 NativeRateUsManager, ShopOpenProvider, LevelUpActivator

@@ -62,6 +62,9 @@ class FlowDriver : public platform::di::IInitializable, public platform::di::ITi
     data_.FloorUnlocked.Add(
         [this](int floor, std::string text) { notes_.floorsOpened.push_back(std::to_string(floor) + " " + text); });
     profile_.TryUpdateWallet(game::common::Currencies::COINS, 1e15);
+    // The driver chooses the models itself: the location screen's choose-model step (which locks the
+    // first floor's other models until the first one is tapped) is behind this player.
+    data_.PlayerData().tutorialData.IsChooseModelTutorialDone = true;
   }
 
   void Tick() override {

@@ -13,10 +13,12 @@
 //   s.SetCoins(1e9);
 //   s.Buy("A", 3);         // three OnButtonViewClickSignal
 //   s.Run(5.0);            // frames of 1/60 s
+//   s.OpenUi();            // the Ui scene as the game builds it (its location screen starts)
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -35,7 +37,9 @@
 #include "economy/balance/BalanceProvider.h"
 #include "foundation/Signals.h"
 #include "frame/GameScenes.h"
+#include "frame/GeolocationManager.h"
 #include "frame/MonoEventsBroadcaster.h"
+#include "frame/SupportSettings.h"
 #include "gameplay/DataController.h"
 #include "gameplay/DetailCreationFabric.h"
 #include "gameplay/DetailView.h"
@@ -46,6 +50,7 @@
 #include "gameplay/OneTypeBlockView.h"
 #include "gameplay/data/PlayerData.h"
 #include "gameplay/level/GameController.h"
+#include "ui/hud/ResourceWidgetDataProvider.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DataFolder.h"
 #include "platform/core/Preferences.h"
@@ -64,6 +69,7 @@
 #include "platform/sdk/analytics/BackendAnalyticsSdk.h"
 #include "platform/sdk/haptics/Haptics.h"
 #include "platform/sdk/notifications/LocalNotifications.h"
+#include "platform/sdk/review/StoreReview.h"
 #include "platform/tasks/Scheduler.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/widgets/EventSystem.h"
@@ -179,6 +185,23 @@ class LevelScene {
     ASSERT_NE(scene(), nullptr) << "the Game scene did not start";
   }
 
+  // Loads the Ui scene (frame::BuildUiScene) over the Game scene, as the loading flow does; run after
+  // Open.
+  void OpenUi() {
+    platform::engine::SceneOptions options;
+    options.parentScene = "Game";
+    world.Scenes().Register("Ui", game::frame::BuildUiScene, options);
+    world.Scenes().LoadSceneAsync("Ui", platform::engine::LoadSceneMode::Additive);
+    runtime.RunFrame();
+    ASSERT_NE(uiScene(), nullptr) << "the Ui scene did not start";
+  }
+  platform::engine::Scene* uiScene() { return world.Scenes().GetSceneByName("Ui"); }
+  platform::di::Container& UiContext() {
+    platform::engine::Scene* ui = uiScene();
+    if (!ui || !world.Scenes().ContextOf(*ui)) throw std::runtime_error("the Ui scene did not start");
+    return world.Scenes().ContextOf(*ui)->GetContainer();
+  }
+
   platform::engine::Scene* scene() { return world.Scenes().GetSceneByName("Game"); }
   platform::di::Container& Context() { return world.Scenes().ContextOf(*scene())->GetContainer(); }
   template <class T>
@@ -256,6 +279,12 @@ class LevelScene {
       c.Bind<game::common::BaseUserProfileModel>().FromInstance(s_.profile);
       c.Bind<game::config::GameRemoteConfig>().FromInstance(s_.remote);
       c.Bind<game::services::AppVersionComparerService>().FromInstance(s_.versions);
+      // The Ui scene's support messenger takes these (no region is asked).
+      c.Bind<game::frame::GeolocationManager>().FromInstance(std::make_unique<game::frame::GeolocationManager>(""));
+      c.Bind<game::frame::SupportSettings>().FromInstance(std::make_unique<game::frame::SupportSettings>());
+      c.Bind<platform::sdk::StoreReview>().FromInstance(s_.storeReview);
+      // The Ui scene's HUD reads the wallet through these.
+      c.Bind<game::ui::ResourceWidgetDataProvider>().AsTransient();
       c.Bind<game::economy::AllBalanceData>().FromInstance(s_.table);
       c.Bind<game::gameplay::LocationData>().FromInstance(*s_.location);
       c.BindInterfacesAndSelfTo<game::gameplay::DataController>().AsSingle().NonLazy();
@@ -307,6 +336,7 @@ class LevelScene {
   RecordingAnalytics analyticsService;
   platform::sdk::Haptics haptics;
   platform::sdk::LocalNotifications notifications;  // the Game scene's notification manager
+  platform::sdk::StoreReview storeReview;           // the Ui scene's rate-us manager
   platform::sdk::BackendAnalyticsSdk backendAnalytics;
   QuietAdsAdapter ads;
   platform::di::Context project{"Project"};

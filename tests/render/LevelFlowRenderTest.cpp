@@ -1,6 +1,6 @@
 // The Game scene's stage as the game builds it (GameStage.h: orbit camera, sky, clouds) around a
 // part-built model, and the build-button card in its looks, drawn by the renderer and checked for
-// content. With MORVELL_RENDER_SHOTS set to a folder, the screenshots are written there for a look.
+// content. With MORVELL_SHOTS set to a folder, the screenshots are written there for a look.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -47,7 +47,7 @@ class LevelFlowRenderTest : public RenderTest {
   }
 
   void Save(const Image& shot, const std::string& name) {
-    if (const char* folder = std::getenv("MORVELL_RENDER_SHOTS")) {
+    if (const char* folder = std::getenv("MORVELL_SHOTS")) {
       std::string error;
       EXPECT_TRUE(platform::render::WritePng(shot, std::filesystem::path(folder) / (name + ".png"), &error)) << error;
     }

@@ -1,5 +1,5 @@
 // Every shipped model, fully built in a scene and drawn by the renderer: the picture must show it
-// (a many-coloured shape over the background). With MORVELL_RENDER_SHOTS set to a folder, each
+// (a many-coloured shape over the background). With MORVELL_SHOTS set to a folder, each
 // screenshot is written there as <model>.png for a look.
 #include <gtest/gtest.h>
 
@@ -87,7 +87,7 @@ TEST_P(ModelsRenderTest, AFinishedModelShowsOverTheBackground) {
   AddSun();
 
   const Image shot = window->Capture();
-  if (const char* folder = std::getenv("MORVELL_RENDER_SHOTS")) {
+  if (const char* folder = std::getenv("MORVELL_SHOTS")) {
     std::string error;
     EXPECT_TRUE(platform::render::WritePng(shot, std::filesystem::path(folder) / (GetParam() + ".png"), &error))
         << error;

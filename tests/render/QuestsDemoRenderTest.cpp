@@ -1,5 +1,5 @@
 // The quests demo scene drawn by the desktop window: the banner over the scene, a window with its
-// rows, every sprite found. Screenshots land in the test's content folder (MORVELL_KEEP_SHOTS=<folder>
+// rows, every sprite found. Screenshots land in the test's content folder (MORVELL_SHOTS=<folder>
 // keeps copies for a look).
 #include <gtest/gtest.h>
 
@@ -66,7 +66,7 @@ class QuestsDemoRenderTest : public RenderTest {
   Image Shot(const std::string& name) {
     const std::filesystem::path file = content.Path() / (name + ".png");
     EXPECT_TRUE(window->TakeScreenshot(file));
-    if (const char* keep = std::getenv("MORVELL_KEEP_SHOTS"))
+    if (const char* keep = std::getenv("MORVELL_SHOTS"))
       std::filesystem::copy_file(file, std::filesystem::path(keep) / file.filename(),
                                  std::filesystem::copy_options::overwrite_existing);
     auto image = platform::render::LoadPng(file);

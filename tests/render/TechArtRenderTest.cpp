@@ -1,7 +1,7 @@
 // The tech-art demo scenes and the renderer's tech-art programs, drawn under a display: batching keeps
 // the picture with fewer draw calls, the gas-fire and vertex-animation programs place what their UV
 // channels say, the custom highlight follows "_SpecDir", the light settings, vignette, stamps, UI
-// gradient and eyes show. With MORVELL_RENDER_SHOTS set to a folder, each scene's picture is written
+// gradient and eyes show. With MORVELL_SHOTS set to a folder, each scene's picture is written
 // there as <scene>.png for a look.
 #include <gtest/gtest.h>
 
@@ -76,7 +76,7 @@ class TechArtRenderTest : public RenderTest {
   }
   Image Shot(const std::string& name) {
     Image shot = window->Capture();
-    if (const char* folder = std::getenv("MORVELL_RENDER_SHOTS")) {
+    if (const char* folder = std::getenv("MORVELL_SHOTS")) {
       std::string error;
       EXPECT_TRUE(platform::render::WritePng(shot, std::filesystem::path(folder) / (name + ".png"), &error)) << error;
     }

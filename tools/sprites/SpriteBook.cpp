@@ -3,8 +3,8 @@
 #include <cmath>
 
 // Sections: palette and helpers · currencies · panels and bars · buttons · wheel and toggles ·
-// glyph icons (white, tintable) · coloured icons · splash and loading screens · play screen and HUD ·
-// plain shapes · the book
+// glyph icons (white, tintable) · coloured icons · splash and loading screens · library shop · location
+// screen · play screen and HUD · plain shapes · the book
 
 namespace tools::sprites {
 namespace {
@@ -364,6 +364,60 @@ void DrawKey(Canvas& c) {
   c.Fill(Intersect(key, Above(44)), Solid(Hex("#FFFFFF")), 0.30f);
 }
 
+// ---- location screen: shelf, model box, pointer, ribbon, wide bar fill
+
+// One compartment of the model shelf (9-slice): a wooden frame, a warm back wall and the plank the
+// models stand on, whose front edge is tall enough to carry a name.
+void DrawShelf(Canvas& c) {
+  c.Fill(RoundRect({0, 0}, {128, 192}, 22), Vertical("#B8773F", 0, "#94592B", 192));
+  c.Fill(RoundRect({12, 12}, {116, 132}, 14), Vertical("#FCEBD0", 12, "#F2D3A2", 132));
+  c.Fill(Intersect(RoundRect({12, 12}, {116, 132}, 14), Above(26)), Solid(Hex("#8A5228")), 0.18f);
+  c.Fill(RoundRect({4, 118}, {124, 140}, 6), Solid(Hex("#E3A869")));
+  c.Fill(RoundRect({4, 134}, {124, 184}, 8), Vertical("#C98446", 134, "#A9652F", 184));
+  c.Fill(RoundRect({10, 138}, {118, 142}, 2), Solid(Hex("#FFFFFF")), 0.30f);
+  c.Fill(RoundRect({4, 180}, {124, 188}, 4), Solid(Hex("#6E3F1C")), 0.55f);
+}
+
+// The box a model waits in (9-slice): a white card with a lip and a light display window.
+void DrawModelBox(Canvas& c) {
+  const Sdf card = RoundRect({6, 6}, {122, 116}, 26);
+  c.Shadow(card, {0, 5}, 5, 0.30f);
+  c.Fill(RoundRect({6, 12}, {122, 122}, 26), Solid(Hex("#C5D2E3")));
+  c.Fill(card, Solid(Hex("#FFFFFF")));
+  c.Fill(RoundRect({16, 16}, {112, 106}, 18), Vertical("#F1F7FF", 16, "#CFE1F7", 106));
+  c.Fill(RoundRect({24, 20}, {104, 34}, 7), Solid(Hex("#FFFFFF")), 0.65f);
+}
+
+// A chunky yellow arrow pointing down at what to tap.
+void DrawPointer(Canvas& c) {
+  const Sdf arrow = Union(RoundRect({44, 10}, {84, 64}, 10), Grow(Polygon({{22, 58}, {106, 58}, {64, 110}}), 4.0f));
+  Cartoon(c, arrow, Vertical("#FFE066", 10, "#FFA000", 112), "#B35C00", 6.0f);
+  c.Fill(Intersect(arrow, Above(40)), Solid(Hex("#FFFFFF")), 0.35f);
+}
+
+// A banner with folded tails (9-slice), for a screen's title.
+void DrawRibbon(Canvas& c) {
+  for (float side : {0.0f, 1.0f}) {
+    const float x0 = side == 0.0f ? 2.0f : 150.0f;
+    const float x1 = x0 + 40.0f;
+    const float notch = side == 0.0f ? x0 + 14.0f : x1 - 14.0f;
+    const Sdf tail = Polygon({{x0, 22}, {x1, 22}, {x1, 90}, {x0, 90}, {notch, 56}});
+    c.Fill(Move(tail, {0, 2}), Solid(Hex(kPurple.lip)));
+    c.Fill(tail, Solid(Hex("#7446D9")));
+  }
+  const Sdf band = RoundRect({22, 6}, {170, 78}, 16);
+  c.Shadow(band, {0, 4}, 4, 0.30f);
+  c.Fill(RoundRect({22, 10}, {170, 82}, 16), Solid(Hex(kPurple.lip)));
+  c.Fill(band, Vertical(kPurple.light, 6, kPurple.base, 78));
+  c.Fill(RoundRect({34, 12}, {158, 28}, 8), Solid(Hex("#FFFFFF")), 0.25f);
+}
+
+// The fill of a wide progress bar, drawn at the size it is shown, so a partial fill keeps its ends.
+void DrawWideBarFill(Canvas& c) {
+  c.Fill(RoundRect({4, 4}, {252, 44}, 20), Vertical(kGreen.light, 4, kGreen.base, 44));
+  c.Fill(RoundRect({16, 8}, {240, 19}, 5), Solid(Hex("#FFFFFF")), 0.40f);
+}
+
 // ---- play screen and HUD
 
 // A shelf of models: the frame, its middle board and a box on each side of both boards.
@@ -463,6 +517,11 @@ std::vector<SpriteDef> SpriteBook() {
       Sliced("selection", 128, 128, {44, 44, 44, 44}, DrawSelection),
       Sliced("price", 96, 64, {32, 31, 32, 32}, DrawPrice),
       Plain("key", 128, 128, DrawKey),
+      Sliced("shelf", 128, 192, {30, 30, 30, 76}, DrawShelf),
+      Sliced("model_box", 128, 128, {40, 40, 40, 44}, DrawModelBox),
+      Plain("pointer", 128, 128, DrawPointer),
+      Sliced("ribbon", 192, 96, {64, 24, 64, 30}, DrawRibbon),
+      Plain("progress_fill_wide", 256, 48, DrawWideBarFill),
       GlyphIcon("icon_shelf", Shelf),
       Sliced("hud_pill", 160, 116, {58, 56, 58, 60}, [](Canvas& c) { DrawHudPill(c, Solid(Hex("#FFFFFF")), nullptr); }),
       Sliced("pill_gold", 160, 116, {58, 56, 58, 60},

@@ -86,6 +86,7 @@ platform::tasks::Task<void> GameController::StartLevel(std::string newLevelId, b
 }
 
 platform::tasks::Task<void> GameController::RunStartLevel(std::string newLevelId, bool isLaunch) {
+  modelShown_ = false;
   StartLoading.Raise();
   gameView.StopAllEffects();
   DeleteLevelAndClearReference();
@@ -100,6 +101,7 @@ platform::tasks::Task<void> GameController::RunStartLevel(std::string newLevelId
   dataController.UpdateIncome();
   LoadProgress();
   CheckLevelProgress(isLaunch);
+  modelShown_ = true;
   FinishLoading.Raise();
   co_await platform::tasks::Delay(100);
   TrackStartLevel();

@@ -30,6 +30,8 @@
 //     that model only: PlayerData.level + 1, FirstLevelStart, "game_start_level". FinishLoading never
 //     comes within the call (a start takes at least 100 ms). A failure ends the task with it (the old
 //     model is gone by then). Saved block types the model does not have are skipped (logged).
+//   - IsModelShown: a model is shown with the details the player owns, from FinishLoading until the next
+//     StartLoading (false before the first start, and after a start that failed).
 //   - Tick: a merge pass runs on the first frame at which 5 s of frame time have gathered since the
 //     previous pass and a detail was bought since then.
 //   - Tasks and the subscription end with the service (Dispose): nothing runs on it afterwards.
@@ -103,6 +105,7 @@ class GameController : public platform::di::IInitializable,
 
   platform::tasks::Task<void> StartLevel(std::string newLevelId, bool isLaunch);
   void StopAllVisualEffects();
+  bool IsModelShown() const { return modelShown_; }
 
   static constexpr float optimizeTime = 5.0f;
   static constexpr int kUpgradeReportEvery = 30;
@@ -146,6 +149,7 @@ class GameController : public platform::di::IInitializable,
   BlockPlacedEvent blockPlaced_;
   platform::engine::Ref<ModelView> modelView;
   bool isNeedOptimize = false;
+  bool modelShown_ = false;
   float currentTime = 0.0f;
   platform::di::SignalToken clickToken_;
   platform::core::Lifetime lifetime_;
