@@ -168,6 +168,7 @@ TEST_F(HudTest, TheLevelupBarFollowsTheModelAtEveryProgressEvent) {
 }
 
 TEST_F(HudTest, TheMineButtonMinesAndSpringsBackFromItsSqueeze) {
+  u.Get<game::gameplay::LocationController>().CloseLocation();  // the first start's screen covers the HUD
   auto& root = engine::GameObject::Create("MineButton", &uitest::UiWorld::At("Canvas/Hud")->GetTransform());
   auto& rect = platform::widgets::EnsureRect(root);
   rect.SetSizeDelta({200.0f, 200.0f});

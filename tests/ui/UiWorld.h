@@ -23,6 +23,7 @@
 #include "gameplay/buildbutton/ButtonView.h"
 #include "gameplay/data/ModelProgressData.h"
 #include "gameplay/level/GameController.h"
+#include "gameplay/location/LocationController.h"
 #include "platform/di/Container.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
@@ -73,7 +74,7 @@ class UiWorld {
   void Frames(double seconds) { w.Frames(seconds); }
 
   // Starts a model as the model selection does (the level flow loads it on workers, in real time;
-  // once started it is in progress), then lets the screen settle.
+  // once started it is in progress, and the location screen closes), then lets the screen settle.
   void StartModel(const std::string& id) {
     auto task = Get<game::gameplay::GameController>().StartLevel(id, false);
     for (int i = 0; i < 3000 && !task.IsCompleted(); ++i) {
@@ -84,6 +85,7 @@ class UiWorld {
     auto& data = Get<game::gameplay::DataController>();
     if (data.CurrentModelProgress().state != game::gameplay::ModelState::Finished)
       data.CurrentModelProgress().state = game::gameplay::ModelState::InProgress;
+    Get<game::gameplay::LocationController>().CloseLocation();
     w.Frames(0.25);
   }
 

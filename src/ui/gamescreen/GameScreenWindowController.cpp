@@ -25,13 +25,15 @@ GameScreenWindowController::GameScreenWindowController(economy::EconomyControlle
                                                        platform::di::SignalBus& signalBus,
                                                        services::GameAnalytics& gameAnalytics,
                                                        gameplay::DataController& dataController,
-                                                       HudController& hudController)
+                                                       HudController& hudController,
+                                                       gameplay::LocationController& locationController)
     : economyController_(economyController),
       gameController_(gameController),
       signalBus_(signalBus),
       gameAnalytics_(gameAnalytics),
       dataController_(dataController),
-      hudController_(hudController) {}
+      hudController_(hudController),
+      locationController_(locationController) {}
 
 GameScreenWindowController::~GameScreenWindowController() {
   Dispose();
@@ -47,6 +49,7 @@ void GameScreenWindowController::DoInitialize() {
   gameController_.BlockPlaced().Add(this, &GameScreenWindowController::OnBlockPlaced);
   gameController_.StartLoading.Add(this, &GameScreenWindowController::PauseUI);
   gameController_.FinishLoading.Add(this, &GameScreenWindowController::RebuildUI);
+  view.OnLocationClick.Add(this, &GameScreenWindowController::OnLocationClick);
   signals_ = {
       signalBus_.Subscribe<foundation::OnTapButtonTutorial>(this, &GameScreenWindowController::StartTapButtonTutorial),
       signalBus_.Subscribe<foundation::OnTapScreenTutorial>(this, &GameScreenWindowController::StartScreenTutorial),
@@ -61,6 +64,7 @@ void GameScreenWindowController::DoDispose() {
   if (!wired_) return;
   if (GameScreenWindowView* view = WindowViewIfAlive()) {
     view->OnViewButtonClick.Remove(this, &GameScreenWindowController::ButtonClickInvoke);
+    view->OnLocationClick.Remove(this, &GameScreenWindowController::OnLocationClick);
     view->ClickButtonTutorialFinished.Remove(this, &GameScreenWindowController::SetButtonTutorialFinished);
     view->HoldButtonTutorialFinished.Remove(this, &GameScreenWindowController::SetHoldButtonTutorialFinished);
   }
@@ -75,6 +79,8 @@ void GameScreenWindowController::DoDispose() {
   lifetime_.End();
   wired_ = false;
 }
+
+void GameScreenWindowController::OnLocationClick() { locationController_.OpenLocation(); }
 
 void GameScreenWindowController::Start(Task<void> routine) { routine.BindTo(lifetime_.Ref()).Forget(); }
 

@@ -7,8 +7,9 @@
 // What a caller may rely on:
 //   - DoInitialize (once, when the window system makes it) wires, in this order: the view's button
 //     requests, the economy's MoneyUpdated and EconomyTick, the level flow's BlockPlaced, StartLoading
-//     and FinishLoading, and the tutorial signals OnTapButtonTutorial, OnTapScreenTutorial and
-//     OnHoldButtonTutorial; DoDispose removes them all.
+//     and FinishLoading, the view's location button (OnLocationClick: the location screen opens,
+//     LocationController::OpenLocation), and the tutorial signals OnTapButtonTutorial,
+//     OnTapScreenTutorial and OnHoldButtonTutorial; DoDispose removes them all.
 //   - Loading: from the start and between StartLoading and FinishLoading (isLevelLoading) the list is
 //     neither built nor refreshed; FinishLoading rebuilds it for the current model: one button per
 //     block type in template order (see GameScreenWindowView), then every cost, state and count, and
@@ -49,6 +50,7 @@
 #include "foundation/Signals.h"
 #include "gameplay/DataController.h"
 #include "gameplay/level/GameController.h"
+#include "gameplay/location/LocationController.h"
 #include "platform/core/Lifetime.h"
 #include "platform/di/Deps.h"
 #include "platform/di/SignalBus.h"
@@ -66,10 +68,12 @@ class GameScreenWindowController : public BaseWindowController<GameScreenWindowV
   using LevelBlocks = std::vector<gameplay::OneTypeBlockView*>;
 
   using Deps = platform::di::Deps<economy::EconomyController&, gameplay::GameController&, platform::di::SignalBus&,
-                                  services::GameAnalytics&, gameplay::DataController&, HudController&>;
+                                  services::GameAnalytics&, gameplay::DataController&, HudController&,
+                                  gameplay::LocationController&>;
   GameScreenWindowController(economy::EconomyController& economyController, gameplay::GameController& gameController,
                              platform::di::SignalBus& signalBus, services::GameAnalytics& gameAnalytics,
-                             gameplay::DataController& dataController, HudController& hudController);
+                             gameplay::DataController& dataController, HudController& hudController,
+                             gameplay::LocationController& locationController);
   ~GameScreenWindowController() override;
 
   // ---- the list
@@ -89,6 +93,7 @@ class GameScreenWindowController : public BaseWindowController<GameScreenWindowV
   void PauseUI();
   void RebuildUI();
   void UpdateHudIncome();
+  void OnLocationClick();
 
   // ---- hints
   void StartTapButtonTutorial(const foundation::OnTapButtonTutorial& signal);
@@ -118,6 +123,7 @@ class GameScreenWindowController : public BaseWindowController<GameScreenWindowV
   services::GameAnalytics& gameAnalytics_;
   gameplay::DataController& dataController_;
   HudController& hudController_;
+  gameplay::LocationController& locationController_;
 
   int screenTapsCount = 0;
   bool isLevelLoading = true;
