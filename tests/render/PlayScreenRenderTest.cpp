@@ -33,44 +33,6 @@ namespace engine = platform::engine;
 using nlohmann::json;
 using Rgba = std::array<std::uint8_t, 4>;
 
-// What the model selection does for a player who picked the first model: it starts, and is in
-// progress once started; the player holds some coins.
-class FirstModelStarter : public engine::Component, public platform::di::IInjectable {
- public:
-  static inline bool hintTapButton = false;  // the tutorial asks for the tap hint once the model is there
-
-  void Construct(game::gameplay::GameController& game, game::gameplay::DataController& data,
-                 game::common::BaseUserProfileModel& profile, platform::di::SignalBus& bus) {
-    game_ = &game;
-    data_ = &data;
-    profile_ = &profile;
-    bus_ = &bus;
-  }
-  void InjectDependencies(platform::di::Injector& injector) override {
-    injector.Invoke(*this, &FirstModelStarter::Construct);
-  }
-
- protected:
-  void Start() override {
-    profile_->TryUpdateWallet(game::common::Currencies::COINS, 2500.0);
-    started_ = game_->StartLevel("House", true);
-  }
-  void Update() override {
-    if (started_ && started_->IsCompleted()) {
-      data_->CurrentModelProgress().state = game::gameplay::ModelState::InProgress;
-      started_.reset();
-      if (hintTapButton) bus_->Fire(game::foundation::OnTapButtonTutorial{});
-    }
-  }
-
- private:
-  game::gameplay::GameController* game_ = nullptr;
-  game::gameplay::DataController* data_ = nullptr;
-  game::common::BaseUserProfileModel* profile_ = nullptr;
-  platform::di::SignalBus* bus_ = nullptr;
-  std::optional<platform::tasks::Task<void>> started_;
-};
-
 fs::path ShotFolder(const testsupport::TempDir& dir) {
   const char* folder = std::getenv("MORVELL_SHOTS");
   return folder ? fs::path(folder) : dir.Path();
@@ -108,27 +70,46 @@ std::string TextOf(const json& dump, const std::string& path) {
   return node && node->contains("text") && (*node)["text"].is_string() ? (*node)["text"].get<std::string>() : "";
 }
 
+constexpr const char* kHouse = "Canvas/LocationScreen/Screen/Shelf/Viewport/Floors/Floor[2]/Model";
+constexpr const char* kRow = "Canvas/Views/GameScreenWindow/List/Viewport/Content";
+
+// The tutorial's tap and screen-tap steps: three bought details (a detail costs 1 and needs more than
+// 1 coin: a second of income each), three taps on the scene.
+void FollowTapHints(json& script, const std::string& button) {
+  for (int i = 0; i < 3; ++i) {
+    script.push_back({{"tap", button}});
+    script.push_back({{"wait", 1.2}});
+  }
+  script.push_back({{"waitFor", "Canvas/Views/GameScreenWindow/TapScreenTutorial"}});
+  script.push_back({{"wait", 0.5}});
+}
+void TapTheScene(json& script) {
+  for (int i = 0; i < 3; ++i) script.push_back({{"tapAt", {270, 560}}});
+}
+
 class PlayScreenRenderTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    FirstModelStarter::hintTapButton = false;
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display";
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     testsupport::SeedConfirmedConsent(dir.Path() / "data");
   }
 
-  app::RunResult Run(const json& script) {
+  // Plays `steps` after the first start's choice: the first model tapped on the location screen.
+  app::RunResult Run(const json& steps) {
+    json script = json::array({
+        {{"waitFor", kHouse}, {"timeout", 30}},
+        {{"wait", 1.0}},  // the loading screen fades
+        {{"tap", kHouse}},
+    });
+    for (const json& step : steps) script.push_back(step);
     const fs::path file = dir.Path() / "script.json";
     std::ofstream(file) << script.dump(2);
     app::Options options;
     options.dataDir = (dir.Path() / "data").string();
     options.script = file.string();
-    app::SceneCatalog catalog = app::GameCatalog();
-    catalog.AddToScene(app::SceneCatalog::kUi, [](engine::SceneSetup&) {
-      engine::GameObject::Create("FirstModelStarter").AddComponent<FirstModelStarter>();
-    });
-    return app::RunProgram(options, catalog, [](const app::Options& o, std::string& error) {
+    return app::RunProgram(options, app::GameCatalog(), [](const app::Options& o, std::string& error) {
       platform::render::WindowOptions window;
       window.width = o.windowWidth;
       window.height = o.windowHeight;
@@ -148,24 +129,27 @@ class PlayScreenRenderTest : public ::testing::Test {
   testsupport::TempDir dir;
 };
 
-constexpr const char* kRow = "Canvas/Views/GameScreenWindow/List/Viewport/Content";
 
 TEST_F(PlayScreenRenderTest, TheModelTheHudAndTheButtonsWithTheirPicturesShow) {
   const std::string shots = ShotFolder(dir).string() + "/";
   const std::string first = std::string(kRow) + "/BuildButton/Button";
-  const json script = json::array({
+  json script = json::array({
       {{"waitFor", first}, {"timeout", 30}},
       {{"wait", 1.5}},
       {{"screenshot", shots + "play-start.png"}},
       {{"dumpUi", shots + "play-start.json"}},
-      {{"tap", first}},
-      {{"tap", first}},
-      {{"hold", first}, {"seconds", 1.5}},
-      {{"wait", 1.0}},
-      {{"screenshot", shots + "play-built.png"}},
-      {{"dumpUi", shots + "play-built.json"}},
-      {{"quit", true}},
   });
+  FollowTapHints(script, first);
+  TapTheScene(script);
+  for (const json& step : json::array({
+           {{"wait", 10.0}},  // income for the hold
+           {{"hold", first}, {"seconds", 2.5}},
+           {{"wait", 1.0}},
+           {{"screenshot", shots + "play-built.png"}},
+           {{"dumpUi", shots + "play-built.json"}},
+           {{"quit", true}},
+       }))
+    script.push_back(step);
   const app::RunResult result = Run(script);
   ASSERT_EQ(result.exitCode, 0) << result.error;
 
@@ -211,24 +195,33 @@ TEST_F(PlayScreenRenderTest, TheModelTheHudAndTheButtonsWithTheirPicturesShow) {
   EXPECT_GT(modelPixels, 10) << "the model's first details show in the middle";
 }
 
-TEST_F(PlayScreenRenderTest, TheTapHintPointsAtTheFirstButtonAndTheRowScrollsToTheLockedOnes) {
-  FirstModelStarter::hintTapButton = true;
+TEST_F(PlayScreenRenderTest, TheHintsOfTheTutorialShowInTurnAndTheRowScrollsToTheLockedOnes) {
   const std::string shots = ShotFolder(dir).string() + "/";
   const std::string first = std::string(kRow) + "/BuildButton/Button";
-  const json script = json::array({
+  json script = json::array({
       {{"waitFor", std::string(kRow) + "/BuildButton/ClickTutorial"}, {"timeout", 30}},
-      {{"wait", 2.0}},  // the loading screen goes
+      {{"wait", 1.5}},
       {{"screenshot", shots + "play-hint.png"}},
       {{"dumpUi", shots + "play-hint.json"}},
-      {{"tap", first}},
-      {{"tap", first}},
-      {{"tap", first}},
-      {{"swipe", {{"from", {480, 110}}, {"to", {60, 110}}, {"seconds", 0.4}}}},
-      {{"wait", 1.5}},
-      {{"screenshot", shots + "play-locked.png"}},
-      {{"dumpUi", shots + "play-locked.json"}},
-      {{"quit", true}},
   });
+  FollowTapHints(script, first);
+  script.push_back({{"screenshot", shots + "play-scene-hint.png"}});
+  script.push_back({{"dumpUi", shots + "play-scene-hint.json"}});
+  TapTheScene(script);
+  for (const json& step : json::array({
+           {{"waitFor", std::string(kRow) + "/BuildButton/HoldTutorial"}},
+           {{"wait", 0.5}},
+           {{"screenshot", shots + "play-hold-hint.png"}},
+           {{"dumpUi", shots + "play-hold-hint.json"}},
+           {{"hold", first}, {"seconds", 2.5}},  // the row scrolls again once the hints are done
+           {{"wait", 0.5}},
+           {{"swipe", {{"from", {480, 110}}, {"to", {60, 110}}, {"seconds", 0.4}}}},
+           {{"wait", 1.5}},
+           {{"screenshot", shots + "play-locked.png"}},
+           {{"dumpUi", shots + "play-locked.json"}},
+           {{"quit", true}},
+       }))
+    script.push_back(step);
   const app::RunResult result = Run(script);
   ASSERT_EQ(result.exitCode, 0) << result.error;
   const platform::render::Image hint = Shot("play-hint");
@@ -243,14 +236,27 @@ TEST_F(PlayScreenRenderTest, TheTapHintPointsAtTheFirstButtonAndTheRowScrollsToT
   const Rgba atHand = PixelAt(hint, r["x"].get<float>() + r["width"].get<float>() * 0.55f,
                               r["y"].get<float>() + r["height"].get<float>() * 0.5f);
   EXPECT_GT(Distance(atHand, Rgba{52, 199, 89, 255}), 30) << "something other than the green button shows there";
-  // After three taps the hint is gone and the row scrolled: a locked card shows its lock.
+  // Then the scene's hint with its caption, then the hold hint on the first button.
+  const json sceneUi = Dump("play-scene-hint");
+  const json* sceneHint = Find(sceneUi, "Canvas/Views/GameScreenWindow/TapScreenTutorial");
+  ASSERT_NE(sceneHint, nullptr);
+  EXPECT_TRUE(sceneHint->value("active", false));
+  EXPECT_EQ(TextOf(sceneUi, "Canvas/Views/GameScreenWindow/TapScreenTutorial/Caption/Text"), "Tap to earn coins");
+  const json holdUi = Dump("play-hold-hint");
+  const json* sceneHintAfter = Find(holdUi, "Canvas/Views/GameScreenWindow/TapScreenTutorial");
+  EXPECT_TRUE(sceneHintAfter == nullptr || !sceneHintAfter->value("active", true)) << "three scene taps end it";
+  const json* holdHint = Find(holdUi, std::string(kRow) + "/BuildButton/HoldTutorial");
+  ASSERT_NE(holdHint, nullptr);
+  EXPECT_TRUE(holdHint->value("active", false));
+  // After the hints the row scrolled: a locked card shows its lock.
   const json* handAfter = Find(lockedUi, std::string(kRow) + "/BuildButton/ClickTutorial");
   ASSERT_NE(handAfter, nullptr);
   EXPECT_FALSE(handAfter->value("active", true));
   const json* walls = Find(lockedUi, std::string(kRow) + "/BuildButton[3]/Required");
   ASSERT_NE(walls, nullptr);
   EXPECT_TRUE(walls->value("active", false)) << "the Walls wait for the Foundation";
-  EXPECT_LT((*walls)["rect"]["x"].get<float>(), 540.0f) << "scrolled into view";
+  EXPECT_LE((*walls)["rect"]["x"].get<float>() + (*walls)["rect"]["width"].get<float>(), 540.0f)
+      << "scrolled into view";
 }
 
 }  // namespace
