@@ -19,6 +19,7 @@
 #include "gameplay/RequiredData.h"
 #include "gameplay/buildbutton/ButtonView.h"
 #include "gameplay/buildbutton/HelpBoxView.h"
+#include "gameplay/data/ModelProgressData.h"
 #include "gameplay/data/PlayerData.h"
 #include "platform/core/Log.h"
 #include "platform/di/SignalBus.h"
@@ -318,6 +319,22 @@ TEST_F(GameScreenTest, AFinishInPlayIsReportedOnceWithItsPlaceAndSinks) {
   Refresh(false);
   EXPECT_TRUE(Button("Path")->IsFinished());
   EXPECT_EQ(Sent("game_complete_step"), 1);
+}
+
+TEST_F(GameScreenTest, TheArrowShowsWhileNoModelIsInProgressAndTheLocationButtonOpensTheShelf) {
+  u.StartModel("House");
+  const char* arrow = "Canvas/Views/GameScreenWindow/Arrow";
+  EXPECT_FALSE(u.ActiveAt(arrow));
+  Data().CurrentModelProgress().state = game::gameplay::ModelState::Finished;
+  u.Frames(0.05);
+  EXPECT_TRUE(u.ActiveAt(arrow)) << "the House is done: the way to the next model";
+  EXPECT_FALSE(u.ActiveAt("Canvas/LocationScreen/Screen"));
+  ASSERT_TRUE(u.Tap("Canvas/Views/GameScreenWindow/LocationButton").ok);
+  u.Frames(0.05);
+  EXPECT_TRUE(u.ActiveAt("Canvas/LocationScreen/Screen"));
+  Data().CurrentModelProgress().state = game::gameplay::ModelState::InProgress;
+  u.Frames(0.05);
+  EXPECT_FALSE(u.ActiveAt(arrow));
 }
 
 class HintTest : public GameScreenTest {
