@@ -49,6 +49,7 @@
 #include "quests/QuestsSystemCore.h"
 #include "services/ads/AdsService.h"
 #include "services/ads/InterstitialActivator.h"
+#include "ui/windows/BaseWindowView.h"
 #include "services/analytics/GameAnalytics.h"
 #include "services/analytics/UaAnalyticsController.h"
 #include "services/audio/AudioManager.h"
@@ -173,9 +174,16 @@ void GameSceneInstaller::InstallBindings(di::Container& c) {
   c.BindInterfacesAndSelfTo<gameplay::LevelController>().AsSingle().NonLazy();
   c.BindInterfacesAndSelfTo<gameplay::GameController>().AsSingle().NonLazy();
   c.BindInterfacesAndSelfTo<services::UaAnalyticsController>().AsSingle().NonLazy();
-  // The automatic interstitial; the level flow's FirstLevelStart is attached to it right after (the
-  // windows' WindowHidden by the module that brings them, InterstitialActivator.h).
-  c.BindInterfacesAndSelfTo<services::InterstitialActivator>().AsSingle().NonLazy();
+  // The automatic interstitial; the level flow's FirstLevelStart is attached to it right after, the
+  // windows' WindowHidden as it is made (InterstitialActivator.h).
+  c.BindInterfacesAndSelfTo<services::InterstitialActivator>()
+      .FromMethod([](di::Container& c) {
+        auto activator = c.Instantiate<services::InterstitialActivator>();
+        activator->AttachWindowHidden(ui::BaseWindowView::WindowHidden);
+        return activator;
+      })
+      .AsSingle()
+      .NonLazy();
   c.BindInterfacesTo<FirstLevelStartLink>().AsSingle().NonLazy();
   c.BindInterfacesAndSelfTo<gameplay::BlockPlacingSettingsModel>().AsSingle().NonLazy();
   c.BindInterfacesAndSelfTo<gameplay::HoldButtonListener>().AsSingle().NonLazy();

@@ -11,6 +11,7 @@
 #include "frame/SplashSceneInstaller.h"
 #include "frame/UiSceneController.h"
 #include "frame/UiSceneInstaller.h"
+#include "frame/WindowsSystemInstaller.h"
 #include "gameplay/DebugPanelSettings.h"
 #include "gameplay/DebugView.h"
 #include "gameplay/DetailCreationFabric.h"
@@ -30,6 +31,10 @@
 #include "services/audio/AudioSetup.h"
 #include "services/notifications/NotificationSetup.h"
 #include "ui/LoadingBarWidget.h"
+#include "ui/components/AspectAdapters.h"
+#include "ui/gamescreen/GameScreenTemplates.h"
+#include "ui/hud/HudLayout.h"
+#include "ui/windows/WindowsViewContainer.h"
 
 namespace game::frame {
 namespace {
@@ -45,6 +50,14 @@ widgets::RectTransform& RootCanvas(const char* name, int sortingOrder) {
   root.GetGameObject().AddComponent<widgets::Canvas>().SetSortingOrder(sortingOrder);
   root.GetGameObject().AddComponent<widgets::CanvasScaler>();
   return root;
+}
+
+// A rectangle over the whole parent.
+widgets::RectTransform& Stretch(const char* name, widgets::RectTransform& parent) {
+  widgets::RectTransform& rt = widgets::CreateUiObject(name, &parent);
+  rt.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
+  rt.SetSizeDelta({0.0f, 0.0f});
+  return rt;
 }
 
 // A rectangle of `size` whose centre sits at `anchor` (fractions of the parent) moved by `offset`.
@@ -156,10 +169,17 @@ void BuildGameScene(engine::SceneSetup& s) {
 
 void BuildUiScene(engine::SceneSetup& s) {
   widgets::RectTransform& root = RootCanvas("Canvas", 0);
-  root.GetGameObject().AddComponent<UiSceneController>();
-  // The location screen (shown by its controller on the first start or when no model is current).
+  root.GetGameObject().AddComponent<ui::CanvasAspectSetter>();
+  // The windows' two parents, the HUD between them: popups open under the HUD, so the coins they pay
+  // are seen landing on its counters; the location screen (shown by its controller on the first start
+  // or when no model is current) covers both; the shop and settings views come above it all.
+  widgets::RectTransform& views = Stretch("Views", root);
+  ui::HudLayout::BuildHud(root);
   gameplay::LocationTemplates::Register();
   gameplay::LocationTemplates::Instantiate(root.GetTransform());
+  widgets::RectTransform& autoScaleViews = Stretch("AutoScaleViews", root);
+  root.GetGameObject().AddComponent<UiSceneController>();
+  ui::GameScreenTemplates::Register();
   const auto& debug = LoadSettingsAsset<gameplay::DebugPanelSettings>("DebugPanelSettings",
                                                                       gameplay::DebugPanelSettings::kContentPath);
   if (gameplay::DebugView::IsAvailable(debug)) gameplay::DebugView::Create();
@@ -168,6 +188,9 @@ void BuildUiScene(engine::SceneSetup& s) {
   installer->flyMoneyGroup = &gameplay::FlyMoneySetup::BuildPoolGroup();
   installer->uIRaycastLock = &gameplay::FlyMoneySetup::BuildRaycastLock();
   s.context.AddInstaller(std::move(installer));
+  auto& windowViews = LoadSettingsAsset<ui::WindowsViewContainer>(ui::WindowsViewContainer::kResourceName,
+                                                                  ui::WindowsViewContainer::kContentPath);
+  s.context.AddInstaller(std::make_unique<WindowsSystemInstaller>(windowViews, views, autoScaleViews));
 }
 
 }  // namespace game::frame

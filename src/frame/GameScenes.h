@@ -11,11 +11,14 @@
 //                      detail creation fabric, the audio objects, the quit provider, the notifications
 //                      (NotificationManager, NotificationSetup.h); GameSceneInstaller, then
 //                      ShopInstaller with the products of the settings asset "ShopProducts";
-//   BuildUiScene       "Ui": the root "Canvas" (screen space, scaled from the 1080x1920 reference)
-//                      under which the windows go, the UiSceneController, the location screen
-//                      (gameplay/location/LocationTemplates.h), the testers' DebugView where it is
-//                      available (DebugView.h), the coin flight's icon layer and input
-//                      lock (FlyMoneySetup.h); UiSceneInstaller.
+//   BuildUiScene       "Ui": the root "Canvas" (screen space, scaled from the 1080x1920 reference,
+//                      matched to the screen's aspect by its CanvasAspectSetter) with, in draw order,
+//                      "Views" (the windows' root), the "Hud" (ui/hud/HudLayout.h), the location screen
+//                      (gameplay/location/LocationTemplates.h) and "AutoScaleViews" (the shop and
+//                      settings views), the UiSceneController; the window templates; the testers'
+//                      DebugView where it is available (DebugView.h); the coin flight's icon layer and
+//                      input lock (FlyMoneySetup.h); UiSceneInstaller, then WindowsSystemInstaller with
+//                      the views asset "WindowsViewContainer" and the two roots.
 // Objects are made before the installers run, so the "from the scene" bindings find them and the
 // scene's context injects them before they wake.
 //

@@ -1,5 +1,6 @@
 #include "frame/ProjectMonoInstaller.h"
 
+#include "common/BaseUserProfileModel.h"
 #include "common/DataContainer.h"
 #include "foundation/Signals.h"
 #include "frame/AppController.h"
@@ -14,6 +15,7 @@
 #include "services/analytics/GameAnalytics.h"
 #include "services/analytics/IAnalytics.h"
 #include "services/consent/ConsentInstaller.h"
+#include "ui/hud/ResourceWidgetDataProvider.h"
 
 namespace game::frame {
 
@@ -43,7 +45,8 @@ void ProjectMonoInstaller::InstallBindings(di::Container& c) {
       .NonLazy();
   c.BindInterfacesAndSelfTo<AppController>().AsSingle().NonLazy();
 
-  // user interface: ResourceWidgetDataProvider (transient)
+  // user interface
+  c.Bind<ui::ResourceWidgetDataProvider>().AsTransient();
 
   // analytics: EventFlusher, EventBuffer (AnalyticsInstaller binds them)
 

@@ -3,11 +3,17 @@
 #include "platform/core/Log.h"
 #include "platform/di/Container.h"
 #include "services/version/AppVersionComparerService.h"
+#include "ui/gamescreen/GameScreenWindowController.h"
+#include "ui/windows/WindowCommands.h"
 
 namespace game::frame {
 
-void UiSceneController::Construct(services::AppVersionComparerService& appVersionComparerService) {
+void UiSceneController::Construct(ui::ShowWindowCommandFactory& showWindowCommandFactory,
+                                  services::AppVersionComparerService& appVersionComparerService,
+                                  ui::ShowModalWindowCommandProvider& showModalWindowCommandProvider) {
+  showWindowCommandFactory_ = &showWindowCommandFactory;
   appVersionComparerService_ = &appVersionComparerService;
+  showModalWindowCommandProvider_ = &showModalWindowCommandProvider;
 }
 
 void UiSceneController::InjectDependencies(platform::di::Injector& injector) {
@@ -15,14 +21,16 @@ void UiSceneController::InjectDependencies(platform::di::Injector& injector) {
 }
 
 void UiSceneController::Start() {
-  Show(kGameScreenWindow);
-  if (appVersionComparerService_ && appVersionComparerService_->IsUpdateApp()) Show(kAppUpdateWindow);
-}
-
-void UiSceneController::Show(const char* window) {
-  shown_.emplace_back(window);
-  platform::log::Info("Ui: the {} is shown",
-                      window == std::string_view(kGameScreenWindow) ? "play screen" : "update window");
+  if (!showWindowCommandFactory_) {
+    platform::log::Error("Ui: the scene controller was not injected");
+    return;
+  }
+  if (showWindowCommandFactory_->Create()->Execute<ui::GameScreenWindowController>())
+    shown_.emplace_back(kGameScreenWindow);
+  if (appVersionComparerService_ && appVersionComparerService_->IsUpdateApp()) {
+    shown_.emplace_back(kAppUpdateWindow);
+    platform::log::Info("Ui: the update window is shown");
+  }
 }
 
 }  // namespace game::frame

@@ -1,14 +1,11 @@
 #pragma once
-// The Ui scene's start: when the component starts it shows the play screen and then, when the
-// installed version is older than the remote minimum (AppVersionComparerService::IsUpdateApp), the
-// app-update window over it; an equal version shows none.
+// The Ui scene's start: when the component starts it shows the play screen full-screen through a
+// command of ShowWindowCommandFactory (the play screen is created, initialised, shown and pushed before
+// that call returns) and then, when the installed version is older than the remote minimum
+// (AppVersionComparerService::IsUpdateApp), the app-update window over it; an equal version shows none.
 //
-// Until the window system is there, the two windows are what it would show: the play screen and the
-// update window are logged ("Ui: the play screen is shown", "Ui: the update window is shown") and
-// kept in Shown(). With the window system, Construct takes its ShowWindowCommandFactory and
-// ShowModalWindowCommandProvider, and the two Show steps become
-// ShowWindowCommand.Execute<GameScreenWindowController>() and
-// ShowModalWindowCommand.Execute<AppUpdateWindowController>().
+// The app-update window does not exist yet: that step is logged ("Ui: the update window is shown").
+// Shown() lists the windows the start showed, in order ("GameScreenWindow", "AppUpdateWindow").
 // A component of the Ui scene, injected by the scene's context. Main thread only.
 #include <string>
 #include <vector>
@@ -19,6 +16,10 @@
 namespace game::services {
 class AppVersionComparerService;
 }
+namespace game::ui {
+class ShowModalWindowCommandProvider;
+class ShowWindowCommandFactory;
+}  // namespace game::ui
 
 namespace game::frame {
 
@@ -27,7 +28,9 @@ class UiSceneController : public platform::engine::Component, public platform::d
   static constexpr const char* kGameScreenWindow = "GameScreenWindow";
   static constexpr const char* kAppUpdateWindow = "AppUpdateWindow";
 
-  void Construct(services::AppVersionComparerService& appVersionComparerService);
+  void Construct(ui::ShowWindowCommandFactory& showWindowCommandFactory,
+                 services::AppVersionComparerService& appVersionComparerService,
+                 ui::ShowModalWindowCommandProvider& showModalWindowCommandProvider);
   void InjectDependencies(platform::di::Injector& injector) override;
 
   // The windows shown at start, in order.
@@ -37,9 +40,9 @@ class UiSceneController : public platform::engine::Component, public platform::d
   void Start() override;
 
  private:
-  void Show(const char* window);
-
+  ui::ShowWindowCommandFactory* showWindowCommandFactory_ = nullptr;
   services::AppVersionComparerService* appVersionComparerService_ = nullptr;
+  ui::ShowModalWindowCommandProvider* showModalWindowCommandProvider_ = nullptr;
   std::vector<std::string> shown_;
 };
 

@@ -24,6 +24,10 @@
 #include "platform/di/Container.h"
 #include "platform/di/SignalBus.h"
 #include "platform/engine/Bindings.h"
+#include "ui/hud/HudController.h"
+#include "ui/hud/HudModel.h"
+#include "ui/hud/HudView.h"
+#include "ui/hud/ResourceWidgetDataProvider.h"
 #include "platform/widgets/Canvas.h"
 #include "services/analytics/GameAnalytics.h"
 #include "services/audio/AudioManager.h"
@@ -33,6 +37,7 @@
 namespace game::frame {
 
 namespace di = platform::di;
+namespace bind = platform::engine::bind;
 namespace widgets = platform::widgets;
 
 void UiSceneInstaller::InstallBindings(di::Container& c) {
@@ -56,7 +61,10 @@ void UiSceneInstaller::InstallBindings(di::Container& c) {
   c.BindInterfacesAndSelfTo<services::NativeRateUsManager>().AsSingle();
   // ShopOpenProvider, LevelUpActivator
 
-  // HUD: HudView (from the scene), HudModel, HudController
+  // HUD
+  c.Bind<ui::HudView>().FromMethod([&scene] { return &bind::InScene<ui::HudView>(scene); }).AsSingle();
+  c.Bind<ui::HudModel>().AsSingle();
+  c.BindInterfacesAndSelfTo<ui::HudController>().AsSingle();
 
   // fly money
   if (!flyMoneyGroup || !uIRaycastLock)

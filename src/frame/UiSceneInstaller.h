@@ -14,7 +14,8 @@
 //   fly money     the pool of FlyMoney (20, under flyMoneyGroup), the canvas "UIRaycastLock"
 //                 (uIRaycastLock), CollectMoneyCommand (with its interfaces; created at start)
 //   click effect  the pool of ClickEffectView (5), ClickEffectsManager (from the scene)
-// The window system's own installer is attached to the same context after this one. The scene's
+// The window system's own installer (WindowsSystemInstaller) is attached to the same context after
+// this one. The scene's
 // UiSceneController (a component of the scene) shows the first windows when it starts.
 #include "platform/di/Installer.h"
 

@@ -22,6 +22,7 @@
 
 #include "app/SceneCatalog.h"
 #include "platform/core/BuildInfo.h"
+#include "support/ChildProcess.h"
 #include "support/ConsentSeed.h"
 #include "support/TestEnvironment.h"
 
@@ -29,13 +30,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-
-std::string ReadAll(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 std::string LastLine(const std::string& text) {
   std::string trimmed = text;
@@ -50,61 +44,14 @@ int Count(const std::string& text, const std::string& needle) {
   return n;
 }
 
-struct Outcome {
-  int exitCode = -1;  // -1: ended by a signal
-  int signal = 0;
-  std::string out;
-  std::string err;
-};
+using testsupport::Outcome;
+using testsupport::ReadAll;
 
 // morvell-builder as a child process, with its output in files of `work`.
-class Child {
+class Child : public testsupport::ChildProcess {
  public:
-  // `asUser`: the child gives up root for this user id first (the read-only folder case).
   Child(const std::vector<std::string>& args, const fs::path& work, std::optional<uid_t> asUser = std::nullopt)
-      : out_(work / ("out-" + std::to_string(++count_))), err_(work / ("err-" + std::to_string(count_))) {
-    std::vector<std::string> all = {MORVELL_PROGRAM};
-    all.insert(all.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (auto& a : all) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    const std::string cwd = work.string(), out = out_.string(), err = err_.string();
-    pid_ = ::fork();
-    if (pid_ == 0) {
-      // Only async-signal-safe calls until exec.
-      const int o = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-      const int e = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-      if (o < 0 || e < 0 || ::dup2(o, 1) < 0 || ::dup2(e, 2) < 0 || ::chdir(cwd.c_str()) != 0) ::_exit(126);
-      if (asUser && (::setgid(*asUser) != 0 || ::setuid(*asUser) != 0)) ::_exit(126);
-      ::execv(argv[0], argv.data());
-      ::_exit(127);
-    }
-  }
-  ~Child() {
-    if (pid_ > 0 && !waited_) {
-      ::kill(pid_, SIGKILL);
-      ::waitpid(pid_, nullptr, 0);
-    }
-  }
-  void Signal(int signal) const { ::kill(pid_, signal); }
-  pid_t Pid() const { return pid_; }
-  Outcome Wait() {
-    int status = 0;
-    ::waitpid(pid_, &status, 0);
-    waited_ = true;
-    Outcome o;
-    if (WIFEXITED(status)) o.exitCode = WEXITSTATUS(status);
-    if (WIFSIGNALED(status)) o.signal = WTERMSIG(status);
-    o.out = ReadAll(out_);
-    o.err = ReadAll(err_);
-    return o;
-  }
-
- private:
-  static inline int count_ = 0;
-  fs::path out_, err_;
-  pid_t pid_ = -1;
-  bool waited_ = false;
+      : ChildProcess(MORVELL_PROGRAM, args, work, asUser) {}
 };
 
 class CommandLine : public ::testing::Test {

@@ -20,6 +20,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/tasks/TaskCompletionSource.h"
 #include "services/analytics/IAnalytics.h"
+#include "services/audio/AudioSetup.h"
+#include "services/audio/SoundLibrary.h"
 #include "services/consent/IGdprChecker.h"
 #include "ui/LoadingBarWidget.h"
 
@@ -245,17 +247,22 @@ TEST_F(UiStartTest, ThePlayScreenComesFirstAndTheUpdateWindowOnlyForAnOlderInsta
   const Case cases[] = {
       {installed, play}, {"999.0", update}, {"0.1", play}, {"", play}, {"not a version", play},
   };
-  w.world.Scenes().Register("Ui", [](engine::SceneSetup&) {
-    engine::GameObject::Create("Canvas").AddComponent<game::frame::UiSceneController>();
-  });
+  // The game's Game and Ui scenes; the Ui scene comes and goes, as a scene that is loaded again would.
+  game::services::SoundLibrary::RegisterSoundClips(w.world.GetResources(), testsupport::ContentDir());
+  game::services::AudioSetup::RegisterSoundSourceTemplate();
+  w.world.Scenes().Register("Game", game::frame::BuildGameScene);
+  w.world.Scenes().Register("Ui", game::frame::BuildUiScene, {.parentScene = "Game"});
   w.Start();
+  w.world.Scenes().LoadSceneAsync("Game", engine::LoadSceneMode::Additive);
+  w.Frames(0.05);
   for (const Case& c : cases) {
     w.Project().Resolve<game::config::GameRemoteConfig>().minimalAppVersion = c.minimal;
     w.world.Scenes().LoadSceneAsync("Ui", engine::LoadSceneMode::Additive);
     w.Frames(0.05);
     engine::Scene* ui = w.world.Scenes().GetSceneByName("Ui");
     ASSERT_NE(ui, nullptr);
-    auto* controller = ui->RootObjects().front()->GetComponent<game::frame::UiSceneController>();
+    auto* controller = engine::FindObjectOfType<game::frame::UiSceneController>();
+    ASSERT_NE(controller, nullptr);
     EXPECT_EQ(controller->Shown(), c.shown) << "minimal version \"" << c.minimal << "\"";
     w.world.Scenes().UnloadSceneAsync("Ui");
     w.Frames(0.05);

@@ -50,6 +50,7 @@
 #include "gameplay/OneTypeBlockView.h"
 #include "gameplay/data/PlayerData.h"
 #include "gameplay/level/GameController.h"
+#include "ui/hud/ResourceWidgetDataProvider.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DataFolder.h"
 #include "platform/core/Preferences.h"
@@ -282,6 +283,8 @@ class LevelScene {
       c.Bind<game::frame::GeolocationManager>().FromInstance(std::make_unique<game::frame::GeolocationManager>(""));
       c.Bind<game::frame::SupportSettings>().FromInstance(std::make_unique<game::frame::SupportSettings>());
       c.Bind<platform::sdk::StoreReview>().FromInstance(s_.storeReview);
+      // The Ui scene's HUD reads the wallet through these.
+      c.Bind<game::ui::ResourceWidgetDataProvider>().AsTransient();
       c.Bind<game::economy::AllBalanceData>().FromInstance(s_.table);
       c.Bind<game::gameplay::LocationData>().FromInstance(*s_.location);
       c.BindInterfacesAndSelfTo<game::gameplay::DataController>().AsSingle().NonLazy();

@@ -4,7 +4,7 @@
 
 // Sections: palette and helpers · currencies · panels and bars · buttons · wheel and toggles ·
 // glyph icons (white, tintable) · coloured icons · splash and loading screens · library shop · location
-// screen · plain shapes · the book
+// screen · play screen and HUD · plain shapes · the book
 
 namespace tools::sprites {
 namespace {
@@ -418,6 +418,30 @@ void DrawWideBarFill(Canvas& c) {
   c.Fill(RoundRect({16, 8}, {240, 19}, 5), Solid(Hex("#FFFFFF")), 0.40f);
 }
 
+// ---- play screen and HUD
+
+// A shelf of models: the frame, its middle board and a box on each side of both boards.
+Sdf Shelf() {
+  return Union({Outline(RoundRect({16, 14}, {112, 114}, 12), 9), Segment({18, 64}, {110, 64}, 8),
+                RoundRect({30, 32}, {58, 58}, 4), RoundRect({68, 38}, {96, 58}, 4), RoundRect({32, 78}, {56, 102}, 4),
+                RoundRect({64, 74}, {98, 102}, 4)});
+}
+
+// A HUD counter: a white pill with fully round ends at its height and a soft shadow under it.
+void DrawHudPill(Canvas& c, const Paint& face, const char* rim) {
+  const Sdf body = RoundRect({6, 4}, {154, 110}, 53);
+  c.Shadow(body, {0, 4}, 4, 0.25f);
+  if (rim) c.Fill(Grow(body, 1.5f), Solid(Hex(rim)));
+  c.Fill(body, face);
+}
+
+// The fill of a long bar, drawn at the bar's own proportions (it is cut, not stretched, as it fills).
+void DrawLongBarFill(Canvas& c) {
+  const Sdf bar = RoundRect({2, 2}, {478, 46}, 22);
+  c.Fill(bar, Vertical(kGreen.light, 2, kGreen.base, 46));
+  c.Fill(RoundRect({16, 7}, {464, 18}, 5), Solid(Hex("#FFFFFF")), 0.40f);
+}
+
 // ---- plain shapes
 
 void DrawCircle(Canvas& c) { c.Fill(Circle({32, 32}, 31), Solid(Hex("#FFFFFF"))); }
@@ -498,6 +522,11 @@ std::vector<SpriteDef> SpriteBook() {
       Plain("pointer", 128, 128, DrawPointer),
       Sliced("ribbon", 192, 96, {64, 24, 64, 30}, DrawRibbon),
       Plain("progress_fill_wide", 256, 48, DrawWideBarFill),
+      GlyphIcon("icon_shelf", Shelf),
+      Sliced("hud_pill", 160, 116, {58, 56, 58, 60}, [](Canvas& c) { DrawHudPill(c, Solid(Hex("#FFFFFF")), nullptr); }),
+      Sliced("pill_gold", 160, 116, {58, 56, 58, 60},
+             [](Canvas& c) { DrawHudPill(c, Vertical("#FFE885", 4, "#FFB627", 110), "#E58A00"); }),
+      Plain("bar_fill_long", 480, 48, DrawLongBarFill),
   };
 }
 

@@ -123,6 +123,12 @@ void ButtonView::EnableClickTutorial() {
   if (clickTutorialObject) clickTutorialObject->SetActive(true);
 }
 
+void ButtonView::DisableClickTutorial() {
+  isClickTutorialActive = false;
+  currentTutorialClickCount = 0;
+  if (clickTutorialObject) clickTutorialObject->SetActive(false);
+}
+
 void ButtonView::EnableHoldTutorial() {
   isHoldTutorialActive = true;
   if (holdTutorialObject) holdTutorialObject->SetActive(true);

@@ -102,6 +102,8 @@ class ButtonView final : public platform::engine::Component {
   void SetRequiredDataState(bool state);
   void SetFinishedState(bool state);
   void EnableClickTutorial();
+  // Ends the tap hint without its third request (the hinted type got finished): hint hidden, count 0.
+  void DisableClickTutorial();
   void EnableHoldTutorial();
   void DisableHoldTutorial();
   void OnAdsStart() { OnStopHold(); }

@@ -279,6 +279,8 @@ TextLayout LayoutText(std::string_view text, const TextLayoutSettings& settings)
     spans.push_back(TextSpan{std::string(text), std::nullopt, std::nullopt, false, {}});
   }
   if (spans.empty()) return layout;
+  if (settings.bold)
+    for (TextSpan& span : spans) span.bold = true;
 
   const TextMetrics& metrics = GetTextMetrics();
   auto sizeOf = [&](std::size_t span) { return spans[span].size.value_or(settings.fontSize); };

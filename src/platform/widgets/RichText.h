@@ -64,6 +64,7 @@ struct TextLayoutSettings {
   glm::vec2 box{0.0f};
   bool wrap = true;
   bool richText = true;
+  bool bold = false;  // the whole text in bold (as <b> around it)
 };
 
 struct TextLayout {

@@ -15,6 +15,7 @@ TextLayoutSettings Text::Settings(glm::vec2 box) const {
   s.box = box;
   s.wrap = wrap_;
   s.richText = richText_;
+  s.bold = bold_;
   return s;
 }
 
@@ -25,7 +26,8 @@ const TextLayout& Text::Layout() const {
   const bool same = c.valid && c.metricsGeneration == generation && c.text == text_ &&
                     c.settings.fontSize == settings.fontSize && c.settings.color == settings.color &&
                     c.settings.alignment == settings.alignment && c.settings.box == settings.box &&
-                    c.settings.wrap == settings.wrap && c.settings.richText == settings.richText;
+                    c.settings.wrap == settings.wrap && c.settings.richText == settings.richText &&
+                    c.settings.bold == settings.bold;
   if (!same) {
     c.layout = LayoutText(text_, settings);
     c.text = text_;

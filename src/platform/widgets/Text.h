@@ -41,6 +41,9 @@ class Text : public Graphic, public ILayoutElement {
   // Wrap at the rectangle's width (default), or let lines run past it.
   bool Wrap() const { return wrap_; }
   void SetWrap(bool wrap) { wrap_ = wrap; }
+  // The whole label in the bold face (markup may still make parts bold when this is off).
+  bool Bold() const { return bold_; }
+  void SetBold(bool bold) { bold_ = bold; }
 
   // The text laid out in the current rectangle (offsets from the rectangle's top-left, y down).
   // The reference stays valid until the text, its settings, its size or the metrics change.
@@ -68,6 +71,7 @@ class Text : public Graphic, public ILayoutElement {
   Alignment alignment_ = Alignment::UpperLeft;
   bool richText_ = true;
   bool wrap_ = true;
+  bool bold_ = false;
 };
 
 }  // namespace platform::widgets

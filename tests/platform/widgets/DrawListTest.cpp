@@ -152,6 +152,12 @@ TEST_F(DrawListTest, TextRunsArePlacedOnTheScreen) {
   EXPECT_NEAR(block.runs[1].position.x, 140 + 2 * 3 * 0.55f * 20, 1e-3f);
   EXPECT_FLOAT_EQ(block.angle, 0.0f);
   EXPECT_EQ(list.screenSize, glm::ivec2(1080, 1920));
+  // A label set bold as a whole draws every run bold.
+  text.SetBold(true);
+  const DrawList boldList = BuildDrawList();
+  const DrawText& bold = std::get<DrawText>(boldList.items[0].content);
+  EXPECT_TRUE(bold.runs[0].bold);
+  EXPECT_TRUE(bold.runs[1].bold);
 }
 
 }  // namespace
