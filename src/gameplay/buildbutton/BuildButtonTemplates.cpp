@@ -134,15 +134,17 @@ void BuildCard(engine::GameObject& rootObject) {
   finished.GetGameObject().SetActive(false);
   view.finishedButton = &finished.GetGameObject();
 
-  RectTransform& required = Stretch("Required", root);
+  // The veil leaves the name readable above it.
+  RectTransform& required =
+      Place("Required", root, {0.0f, -28.0f}, {BuildButtonTemplates::kCardWidth, BuildButtonTemplates::kCardHeight - 56.0f});
   AddImage(required, "panel", true).SetColor(kLockVeil);
   view.blockedButton = &required.GetGameObject().AddComponent<widgets::Button>();
-  AddImage(Place("Lock", required, {0.0f, 136.0f}, {76.0f, 76.0f}), "icon_lock");
-  RectTransform& requiredBack = Place("RequiredBack", required, {0.0f, 20.0f}, {150.0f, 130.0f});
+  AddImage(Place("Lock", required, {0.0f, 126.0f}, {70.0f, 70.0f}), "icon_lock");
+  RectTransform& requiredBack = Place("RequiredBack", required, {0.0f, 22.0f}, {150.0f, 124.0f});
   AddImage(requiredBack, "panel_inset");
   view.requiredImage = &AddImage(Place("RequiredImage", requiredBack, {0.0f, 0.0f}, {110.0f, 110.0f}), "");
   view.requiredImage->SetPreserveAspect(true);
-  view.requiredCountLabel = &ShadowedLabel("RequiredCount", required, {0.0f, -106.0f}, {296.0f, 80.0f}, 64.0f);
+  view.requiredCountLabel = &ShadowedLabel("RequiredCount", required, {0.0f, -96.0f}, {296.0f, 80.0f}, 64.0f);
   required.GetGameObject().SetActive(false);
   view.requiredObject = &required.GetGameObject();
 
