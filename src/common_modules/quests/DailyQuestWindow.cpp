@@ -89,7 +89,7 @@ void DailyQuestWindow::ReturnRows() {
 void DailyQuestWindow::OnCountdownTick() {
   if (!_timerLabel) return;
   const std::int64_t now = DateTimeExtensions::ToUnixTime(platform::core::GetClock().UtcNow());
-  _timerLabel->SetText(DateTimeExtensions::ToHhMmSs(static_cast<std::int64_t>(refreshTime_) - now));
+  _timerLabel->SetText(DateTimeExtensions::ToHhMmSs(refreshTime_ - now));
 }
 
 void DailyQuestWindow::StopCountdown() {

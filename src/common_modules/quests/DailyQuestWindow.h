@@ -14,6 +14,7 @@
 //   - The panel's claim runs the extra-reward claim with the reward it showed. The missions-reset
 //     button does nothing; RefreshQuests is raised by nothing here.
 //   - When the scene's context ends (the broadcaster's OnDispose) the window lets go of the broadcaster.
+#include <cstdint>
 #include <vector>
 
 #include "common_modules/quests/BaseWindow.h"
@@ -69,7 +70,7 @@ class DailyQuestWindow : public BaseWindow, public platform::di::IInjectable {
   utils::EngineEventsBroadcaster* engineEventsBroadcaster_ = nullptr;
   DailyQuestItemMemoryPool* dailyQuestItemMemoryPool_ = nullptr;
   IClaimExtraRewardCommand* claimExtraRewardCommand_ = nullptr;
-  int refreshTime_ = 0;
+  std::int64_t refreshTime_ = 0;
   std::vector<DailyQuestItem*> listItems_;
   bool isOpened_ = false;
   bool countingDown_ = false;

@@ -12,6 +12,7 @@
 //     the order of the daily window's rows.
 //   - Values from a file are not trusted: Stage, ExtraRewardStep and RefreshTime may hold anything an
 //     edited file holds; the code that indexes with them checks them first.
+#include <cstdint>
 #include <map>
 #include <utility>
 #include <vector>
@@ -64,7 +65,7 @@ class DailyQuestData : public common::SaveableBase {
   using QuestMap = std::vector<std::pair<int, QuestData>>;
 
   bool GettingExtraReward = false;  // the extra reward of the current period has been claimed
-  int RefreshTime = 0;              // Unix seconds (UTC) at which the next refresh is due
+  std::int64_t RefreshTime = 0;     // Unix seconds (UTC) at which the next refresh is due (64 bits: past 2038)
   QuestMap ActiveQuests;            // the quests of the current period
   QuestMap ArchiveQuests;           // the quests of the period before, as they stood when it ended
   int ExtraRewardStep = 0;          // index in DailyQuestsConfig::ExtraReward of the reward on offer

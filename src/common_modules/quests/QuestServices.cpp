@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <exception>
-#include <limits>
 
 #include "common_modules/utils/DateTimeExtensions.h"
 #include "platform/core/Clock.h"
@@ -11,11 +10,6 @@
 namespace game::common_modules::quests {
 
 namespace {
-
-int ToSavedTime(std::int64_t seconds) {
-  return static_cast<int>(
-      std::clamp<std::int64_t>(seconds, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
 
 std::string UtcText(std::int64_t unixSeconds) {
   return utils::DateTimeExtensions::FromUnixTime(unixSeconds).ToIso8601() + "Z";
@@ -62,7 +56,7 @@ void DailyQuestService::EngineEventsOnTick() {
 void DailyQuestService::RefreshQuests() {
   DailyQuestData& data = Data();
   const std::int64_t now = Now();
-  const int nextRefresh = ToSavedTime(now + Interval());
+  const std::int64_t nextRefresh = now + Interval();
   DailyQuestData::QuestMap next;
   try {
     next = dailyTaskDataProvider_.GetTasks(data.ActiveQuests);

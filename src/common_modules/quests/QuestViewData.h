@@ -1,6 +1,7 @@
 #pragma once
 // The records the daily quest service builds for the daily quests window: one row per quest of the
 // period, and the window's whole content.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,7 @@ struct QuestItemData {
 struct DailyQuestWindowData {
   int HighScore = 0;     // always 0; the window does not read it
   int CurrentCoins = 0;  // always 0; the window does not read it
-  int RefreshTime = 0;   // Unix seconds of the next refresh
+  std::int64_t RefreshTime = 0;  // Unix seconds of the next refresh
   RewardData ExtraReward;
   std::vector<QuestItemData> QuestItems;
   int CompletedQuests = 0;  // quests that reached their target, claimed or not

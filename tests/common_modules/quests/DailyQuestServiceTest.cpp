@@ -39,7 +39,7 @@ TEST_F(DailyQuestServiceTest, TheFirstTickDrawsAndTheNextRefreshIsADayAway) {
 TEST_F(DailyQuestServiceTest, AClockSetForwardRefreshesOnceAndOneSetBackKeepsThePeriod) {
   Get<IEventsLogger>().LogEventWithValue(EventType::TestType, 2);
   const DailyQuestData::QuestMap before = Data().ActiveQuests;
-  const int refreshBefore = Data().RefreshTime;
+  const std::int64_t refreshBefore = Data().RefreshTime;
   Data().GettingExtraReward = true;
   Data().ExtraRewardStep = 2;
 
@@ -51,8 +51,8 @@ TEST_F(DailyQuestServiceTest, AClockSetForwardRefreshesOnceAndOneSetBackKeepsThe
   EXPECT_EQ(log.Count(platform::log::Level::Warning), 1) << "reported once, not every tick";
 
   Jump(3 * 86400.0 + 86400.0 + 30.0);
-  const int refreshAfter = Data().RefreshTime;
-  EXPECT_NEAR(refreshAfter, static_cast<double>(Now() + 86400), 1.0);
+  const std::int64_t refreshAfter = Data().RefreshTime;
+  EXPECT_NEAR(static_cast<double>(refreshAfter), static_cast<double>(Now() + 86400), 1.0);
   ASSERT_EQ(Data().ArchiveQuests.size(), before.size());
   for (std::size_t i = 0; i < before.size(); ++i) {
     EXPECT_EQ(Data().ArchiveQuests[i].first, before[i].first);
@@ -63,6 +63,20 @@ TEST_F(DailyQuestServiceTest, AClockSetForwardRefreshesOnceAndOneSetBackKeepsThe
   EXPECT_EQ(Data().ExtraRewardStep, 2) << "the step is the claim's";
   Seconds(2.0);
   EXPECT_EQ(Data().RefreshTime, refreshAfter) << "one refresh, however long the absence";
+}
+
+// Past 2038 (a clock set far forward, or simply later) the saved time still holds the next day: one
+// refresh, then the period stays.
+TEST_F(DailyQuestServiceTest, PastTheYear2038ThePeriodStillLastsADay) {
+  Jump(static_cast<double>(std::int64_t{1} << 31) - static_cast<double>(Now()) + 3600.0);
+  const std::int64_t refresh = Data().RefreshTime;
+  EXPECT_GT(refresh, std::int64_t{1} << 31);
+  EXPECT_NEAR(static_cast<double>(refresh), static_cast<double>(Now() + 86400), 1.0);
+  const DailyQuestData::QuestMap drawn = Data().ActiveQuests;
+  Seconds(2.0);
+  EXPECT_EQ(Data().RefreshTime, refresh) << "no redraw on every tick";
+  EXPECT_EQ(Data().ActiveQuests.size(), drawn.size());
+  for (std::size_t i = 0; i < drawn.size(); ++i) EXPECT_EQ(Data().ActiveQuests[i].first, drawn[i].first);
 }
 
 // A draw that fails keeps the period as it is, moves the next attempt a day on, and pays nothing twice.

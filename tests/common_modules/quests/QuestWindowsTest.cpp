@@ -260,7 +260,7 @@ TEST_F(QuestWindowsTest, TheDailyWindowCountsDownAndClosesInSteps) {
   auto& window = Get<DailyQuestWindow>();
   DailyQuestWindowData data;
   AlignWallClock();
-  data.RefreshTime = static_cast<int>(DailyQuestService::Now() + 3661);
+  data.RefreshTime = DailyQuestService::Now() + 3661;
   data.QuestItems = {{"A", "a", {"coins", 1}, 0, 1, false, 101}, {"B", "b", {"coins", 1}, 0, 1, false, 102}};
   window.ShowWithData(data);
   window.ShowWithData(data);
@@ -332,7 +332,7 @@ TEST_F(QuestWindowsTest, ProgressIsSavedAndDamagedFilesStartAfresh) {
   Daily().GettingExtraReward = true;
   Daily().ActiveQuests[0].second.Progress = 4;
   const DailyQuestData::QuestMap active = Daily().ActiveQuests;
-  const int refresh = Daily().RefreshTime;
+  const std::int64_t refresh = Daily().RefreshTime;
   Restart();
   EXPECT_EQ(Achievements()[1].Value, 2);
   EXPECT_EQ(Achievements()[1].Stage, 1);
