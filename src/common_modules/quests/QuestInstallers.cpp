@@ -16,6 +16,7 @@
 #include "common_modules/quests/DailyQuestsDataProvider.h"
 #include "common_modules/quests/DailyTaskDataProvider.h"
 #include "common_modules/quests/EventsLogger.h"
+#include "common_modules/quests/QuestEventsProvider.h"
 #include "common_modules/quests/ExampleQuestContoller.h"
 #include "common_modules/quests/ProgressCounters.h"
 #include "common_modules/quests/QuestNotificationView.h"
@@ -147,6 +148,7 @@ void QuestModuleInstaller::BindQuests(di::Container& c) {
   c.Bind<IDailyQuestService>().To<DailyQuestService>().AsSingle();
   c.Bind<DailyQuestProgressCounter>().AsTransient();
   c.Bind<DailyTaskDataProvider>().AsTransient();
+  c.Bind<QuestEventsProvider>().AsSingle();
   c.BindMemoryPool<DailyQuestItemMemoryPool>(10).WithArguments(engine::ComponentPoolSettings{
       engine::GetResources().LoadTemplate(DailyQuestItem::kTemplateName), kPoolGroupName, poolGroup_});
   c.Bind<IClaimCommand>().To<ClaimDailyQuestRewardCommand>().AsSingle().WhenInjectedInto<DailyQuestItem>();

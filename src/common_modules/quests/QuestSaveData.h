@@ -85,4 +85,22 @@ class DailyQuestData : public common::SaveableBase {
   }
 };
 
+// The daily quests' fields as lists, kept for the file format of other tools: nothing in the module
+// creates or reads it.
+struct QuestUserData {
+  bool IsGettingReward = false;
+  std::int64_t RefreshTime = 0;
+  std::vector<QuestData> ActiveQuests;
+  std::vector<QuestData> ArchiveQuests;
+  int ExtraRewardStep = 0;
+
+  static void Describe(platform::json::Members<QuestUserData>& m) {
+    m.Field("IsGettingReward", &QuestUserData::IsGettingReward);
+    m.Field("RefreshTime", &QuestUserData::RefreshTime);
+    m.Field("ActiveQuests", &QuestUserData::ActiveQuests);
+    m.Field("ArchiveQuests", &QuestUserData::ArchiveQuests);
+    m.Field("ExtraRewardStep", &QuestUserData::ExtraRewardStep);
+  }
+};
+
 }  // namespace game::common_modules::quests

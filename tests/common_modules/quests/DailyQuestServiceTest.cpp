@@ -6,6 +6,7 @@
 #include "common_modules/quests/ClaimCommands.h"
 #include "common_modules/quests/DailyQuestWindow.h"
 #include "common_modules/quests/EventsLogger.h"
+#include "common_modules/quests/QuestEventsProvider.h"
 #include "common_modules/quests/QuestSaveData.h"
 #include "common_modules/quests/QuestServices.h"
 #include "platform/core/Log.h"
@@ -34,6 +35,7 @@ TEST_F(DailyQuestServiceTest, TheFirstTickDrawsAndTheNextRefreshIsADayAway) {
   EXPECT_TRUE(Data().ArchiveQuests.empty());
   EXPECT_NEAR(static_cast<double>(Data().RefreshTime), static_cast<double>(Now() + 86400), 1.0);
   EXPECT_EQ(Data().ExtraRewardStep, 0);
+  EXPECT_EQ(&Get<QuestEventsProvider>(), &Get<QuestEventsProvider>()) << "one per scene";
 }
 
 TEST_F(DailyQuestServiceTest, AClockSetForwardRefreshesOnceAndOneSetBackKeepsThePeriod) {

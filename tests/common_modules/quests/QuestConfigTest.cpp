@@ -7,6 +7,7 @@
 
 #include "QuestTestSupport.h"
 #include "common_modules/quests/QuestInstallers.h"
+#include "common_modules/quests/QuestSaveData.h"
 #include "platform/json/Readers.h"
 
 namespace queststest {
@@ -185,6 +186,20 @@ TEST(QuestSettingsInstaller, ContentSettingsLoadAndKeepTheRules) {
   EXPECT_EQ(daily.Categories.size(), 2u);
   EXPECT_EQ(daily.ExtraReward.size(), 3u);
   for (const TaskData& task : achievements.TasksData) EXPECT_GE(task.StageCount(), 2) << "achievement " << task.Id;
+}
+
+// The list form of the daily quests reads its file shape, times past 2038 included.
+TEST(QuestUserData, ReadsTheListFormOfTheDailyQuests) {
+  QuestUserData data;
+  ASSERT_TRUE(platform::json::ReadExact(
+      R"({"IsGettingReward": true, "RefreshTime": 4102444800, "ActiveQuests": [{"Progress": 3, "GettingReward": false}],
+          "ArchiveQuests": [], "ExtraRewardStep": 2})",
+      data));
+  EXPECT_TRUE(data.IsGettingReward);
+  EXPECT_EQ(data.RefreshTime, 4102444800);
+  ASSERT_EQ(data.ActiveQuests.size(), 1u);
+  EXPECT_EQ(data.ActiveQuests[0].Progress, 3);
+  EXPECT_EQ(data.ExtraRewardStep, 2);
 }
 
 }  // namespace
