@@ -16,6 +16,7 @@
 #include "common/UserData.h"
 #include "common/UserInventory.h"
 #include "common_modules/quests/QuestSaveData.h"
+#include "common_modules/rateus/RateUsData.h"
 #include "gameplay/data/PlayerData.h"
 #include "platform/core/Log.h"
 #include "services/analytics/AnalyticsData.h"
@@ -39,7 +40,8 @@ void RegisterAll(DataContainer& container) {
       .RegisterSaveable(std::make_unique<game::services::AnalyticsData>())
       .RegisterSaveable(std::make_unique<game::gameplay::PlayerData>())
       .RegisterSaveable(std::make_unique<game::common_modules::quests::AchievementsData>())
-      .RegisterSaveable(std::make_unique<game::common_modules::quests::DailyQuestData>());
+      .RegisterSaveable(std::make_unique<game::common_modules::quests::DailyQuestData>())
+      .RegisterSaveable(std::make_unique<game::common_modules::rateus::RateUsData>());
 }
 
 std::string AllTexts(const DataContainer& container) {
@@ -48,7 +50,8 @@ std::string AllTexts(const DataContainer& container) {
          container.GetData<game::services::AnalyticsData>().SerializeData() +
          container.GetData<game::gameplay::PlayerData>().SerializeData() +
          container.GetData<game::common_modules::quests::AchievementsData>().SerializeData() +
-         container.GetData<game::common_modules::quests::DailyQuestData>().SerializeData();
+         container.GetData<game::common_modules::quests::DailyQuestData>().SerializeData() +
+         container.GetData<game::common_modules::rateus::RateUsData>().SerializeData();
 }
 
 int CountFiles(const fs::path& folder) {
@@ -63,7 +66,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const fs::path saves = Folder() / "Saves";
   fs::remove_all(Folder());
   fs::create_directories(saves);
-  for (const char* name : {"UserInventory.sav", "UserData.sav", "AnalyticsData.sav", "PlayerData.sav"}) {
+  for (const char* name : {"UserInventory.sav", "UserData.sav", "AnalyticsData.sav", "PlayerData.sav",
+                           "AchievementsData.sav", "DailyQuestData.sav", "RateUsData.sav"}) {
     std::ofstream(saves / name, std::ios::binary).write(reinterpret_cast<const char*>(data), std::streamsize(size));
   }
 
