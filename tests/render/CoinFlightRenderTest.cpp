@@ -3,8 +3,6 @@
 // the counter and are gone when the last has landed. Screenshots go to $MORVELL_SHOTS when set.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -105,15 +103,6 @@ class CoinFlightRenderTest : public RenderTest {
     anchor = &claim;
   }
 
-  Image Shot(const std::string& name) {
-    const char* folder = std::getenv("MORVELL_SHOTS");
-    const std::filesystem::path file = (folder ? std::filesystem::path(folder) : content.Path()) / (name + ".png");
-    window->RequestScreenshot(file);
-    runtime.RunFrame();
-    auto shot = platform::render::LoadPng(file);
-    EXPECT_TRUE(shot) << file;
-    return shot ? *shot : Image{};
-  }
   // Gold coin pixels inside a screen rectangle (bottom-left origin).
   static int GoldPixels(const Image& image, int x0, int y0, int x1, int y1) {
     int n = 0;

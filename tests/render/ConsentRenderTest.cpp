@@ -87,10 +87,8 @@ class ConsentRenderTest : public RenderTest {
     const std::filesystem::path file = content.Path() / name;
     window->RequestScreenshot(file);
     runtime.RunFrame(0.0f);
-    auto shot = platform::render::LoadPng(file);
-    EXPECT_TRUE(shot);
     EXPECT_EQ(window->LastFrame().ui.missing, 0);
-    return shot ? *shot : platform::render::Image{};
+    return LoadShot(file);
   }
   static Rect ScreenRectOf(const std::string& path) {
     GameObject* object = widgets::Automation::Find(path);

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <set>
 #include <thread>
 
@@ -44,13 +43,6 @@ class LevelFlowRenderTest : public RenderTest {
   void TearDown() override {
     RenderTest::TearDown();
     events.reset();
-  }
-
-  void Save(const Image& shot, const std::string& name) {
-    if (const char* folder = std::getenv("MORVELL_SHOTS")) {
-      std::string error;
-      EXPECT_TRUE(platform::render::WritePng(shot, std::filesystem::path(folder) / (name + ".png"), &error)) << error;
-    }
   }
 
   // The model's instance with its block types built in order up to `fraction` of all its details,
@@ -98,10 +90,10 @@ TEST_F(LevelFlowRenderTest, APartBuiltModelStandsUnderTheSkyAndItsClouds) {
   stage.cameraView->FocusAtBlock(last, false);  // as the level flow leaves it after a start
   runtime.RunFor(1.0);
   const Image first = window->Capture();
-  Save(first, "stage");
+  KeepShot(first, "stage.png");
   runtime.RunFor(3.0);
   const Image later = window->Capture();
-  Save(later, "stage_later");
+  KeepShot(later, "stage_later.png");
 
   // The sky: its top colour at the top, lighter towards the bottom.
   const game::gameplay::SkyboxColors sky;
@@ -134,7 +126,7 @@ TEST_F(LevelFlowRenderTest, APartBuiltModelStandsUnderTheSkyAndItsClouds) {
   stage.gameView->PlayConfetti(10.0f);
   runtime.RunFor(2.5);
   const Image confetti = window->Capture();
-  Save(confetti, "confetti");
+  KeepShot(confetti, "confetti.png");
   int pink = 0, blue = 0;
   for (int y = 0; y < confetti.height; ++y)
     for (int x = 0; x < confetti.width; ++x) {
@@ -176,7 +168,7 @@ TEST_F(LevelFlowRenderTest, TheBuildButtonCardShowsItsLooks) {
   cards[0]->EnableClickTutorial();
   runtime.RunFor(0.2);
   const Image shot = window->Capture();
-  Save(shot, "build_buttons");
+  KeepShot(shot, "build_buttons.png");
 
   // The green build button of the first card, the white card around it, the dark veil of the locked one.
   const glm::ivec2 centre(shot.width / 2, shot.height / 2);

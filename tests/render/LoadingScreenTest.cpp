@@ -2,9 +2,6 @@
 // segmented bar lighting up as it fills. Screenshots go to $MORVELL_SHOTS when set (to look at them).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-
 #include "RenderFixture.h"
 #include "frame/GameScenes.h"
 #include "platform/tween/TweenManager.h"
@@ -29,15 +26,6 @@ class LoadingScreenTest : public RenderTest {
     events.reset();
   }
 
-  Image Shot(const std::string& name) {
-    const char* folder = std::getenv("MORVELL_SHOTS");
-    const std::filesystem::path file = (folder ? std::filesystem::path(folder) : content.Path()) / (name + ".png");
-    window->RequestScreenshot(file);
-    runtime.RunFrame();
-    auto shot = platform::render::LoadPng(file);
-    EXPECT_TRUE(shot) << file;
-    return shot ? *shot : Image{};
-  }
   // The centre of a segment on the screen, counted from the bottom left.
   glm::ivec2 CentreOf(game::ui::LoadingBarWidget& bar, int segment) {
     const Rect r = static_cast<widgets::RectTransform&>(bar.loadingParts[segment]->GetTransform()).ScreenRect();

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <set>
 #include <thread>
 
@@ -87,11 +86,7 @@ TEST_P(ModelsRenderTest, AFinishedModelShowsOverTheBackground) {
   AddSun();
 
   const Image shot = window->Capture();
-  if (const char* folder = std::getenv("MORVELL_SHOTS")) {
-    std::string error;
-    EXPECT_TRUE(platform::render::WritePng(shot, std::filesystem::path(folder) / (GetParam() + ".png"), &error))
-        << error;
-  }
+  KeepShot(shot, GetParam() + ".png");
   const Rgba background = ToRgba(camera->backgroundColor);
   int covered = 0;
   double sumX = 0, sumY = 0;

@@ -3,8 +3,6 @@
 // keeps copies for a look).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "RenderFixture.h"
 #include "common/DataContainer.h"
 #include "common/SaveTypes.h"
@@ -66,12 +64,9 @@ class QuestsDemoRenderTest : public RenderTest {
   Image Shot(const std::string& name) {
     const std::filesystem::path file = content.Path() / (name + ".png");
     EXPECT_TRUE(window->TakeScreenshot(file));
-    if (const char* keep = std::getenv("MORVELL_SHOTS"))
-      std::filesystem::copy_file(file, std::filesystem::path(keep) / file.filename(),
-                                 std::filesystem::copy_options::overwrite_existing);
-    auto image = platform::render::LoadPng(file);
-    EXPECT_TRUE(image);
-    return image ? *image : Image{};
+    Image image = LoadShot(file);
+    KeepShot(image, file.filename());
+    return image;
   }
   // The colour at the centre of an object, in the screenshot.
   Rgba At(const Image& shot, const std::string& path, glm::vec2 offset = {0, 0}) {

@@ -113,6 +113,13 @@ MeshRenderer& RenderTest::AddMesh(const std::shared_ptr<Mesh>& mesh, const std::
   return renderer;
 }
 
+Image RenderTest::Shot(const std::string& name) {
+  const std::filesystem::path file = ShotFolder(content.Path()) / (name + ".png");
+  window->RequestScreenshot(file);
+  runtime.RunFrame();
+  return LoadShot(file);
+}
+
 glm::ivec2 RenderTest::ScreenOf(glm::vec3 point) const {
   const glm::vec3 s = camera->WorldToScreenPoint(point);
   return {static_cast<int>(s.x), static_cast<int>(s.y)};

@@ -1,12 +1,14 @@
 #pragma once
 // Shared set-up of the tests that open a window (run under a display: xvfb-run in CI): a world with a
-// scene, the desktop window on it, and builders for cameras, meshes, materials and pixel checks.
+// scene, the desktop window on it, builders for cameras, meshes and materials, and screenshots (pixel
+// checks: RenderSupport.h).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <memory>
 #include <string>
 
+#include "RenderSupport.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Light.h"
@@ -25,19 +27,6 @@ namespace rendertest {
 using namespace platform::engine;
 using platform::render::DesktopWindow;
 using platform::render::Image;
-
-using Rgba = std::array<std::uint8_t, 4>;
-
-inline int ChannelDistance(const Rgba& a, const Rgba& b) {
-  int d = 0;
-  for (int i = 0; i < 3; ++i) d = std::max(d, std::abs(int(a[i]) - int(b[i])));
-  return d;
-}
-
-inline Rgba ToRgba(const Color& c) {
-  const Color32 c32(c);
-  return {c32.r, c32.g, c32.b, 255};
-}
 
 // A unit cube centred on its origin, with normals, white vertex colours.
 std::shared_ptr<Mesh> CubeMesh();
@@ -61,8 +50,9 @@ class RenderTest : public ::testing::Test {
   std::shared_ptr<Material> MakeMaterial(const std::string& shader, const Color& color);
   MeshRenderer& AddMesh(const std::shared_ptr<Mesh>& mesh, const std::shared_ptr<Material>& material,
                         glm::vec3 position, Transform* parent = nullptr);
-  // The pixel at (x, y) counted from the bottom left, like the engine's screen points.
-  static Rgba Pixel(const Image& image, int x, int y) { return image.At(x, image.height - 1 - y); }
+  // A screenshot of the next frame, written as <name>.png into $MORVELL_SHOTS (when set) or the content
+  // folder, and read back.
+  Image Shot(const std::string& name);
   // The screen point of a world point.
   glm::ivec2 ScreenOf(glm::vec3 world) const;
 

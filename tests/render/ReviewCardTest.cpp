@@ -3,9 +3,6 @@
 // now" takes it away and ends the flow. Screenshots go to $MORVELL_SHOTS when set (to look at them).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-
 #include "RenderFixture.h"
 #include "frame/GameScenes.h"
 #include "platform/sdk/review/StoreReview.h"
@@ -40,15 +37,6 @@ class ReviewCardTest : public RenderTest {
     events.reset();
   }
 
-  Image Shot(const std::string& name) {
-    const char* folder = std::getenv("MORVELL_SHOTS");
-    const std::filesystem::path file = (folder ? std::filesystem::path(folder) : content.Path()) / (name + ".png");
-    window->RequestScreenshot(file);
-    runtime.RunFrame();
-    auto shot = platform::render::LoadPng(file);
-    EXPECT_TRUE(shot) << file;
-    return shot ? *shot : Image{};
-  }
   glm::ivec2 CentreOf(const std::string& path) {
     GameObject* object = widgets::Automation::Find(std::string(StoreReview::kCardName) + "/" + path);
     EXPECT_NE(object, nullptr) << path;

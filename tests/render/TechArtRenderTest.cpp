@@ -76,10 +76,7 @@ class TechArtRenderTest : public RenderTest {
   }
   Image Shot(const std::string& name) {
     Image shot = window->Capture();
-    if (const char* folder = std::getenv("MORVELL_SHOTS")) {
-      std::string error;
-      EXPECT_TRUE(platform::render::WritePng(shot, std::filesystem::path(folder) / (name + ".png"), &error)) << error;
-    }
+    KeepShot(shot, name + ".png");
     return shot;
   }
   template <class T>
