@@ -12,7 +12,7 @@
 #include "platform/widgets/Automation.h"
 #include "platform/widgets/EventSystem.h"
 #include "platform/widgets/RectTransform.h"
-#include "services/ads/IAdsAdapter.h"
+#include "services/ads/QuietAdsAdapter.h"
 #include "services/analytics/IAnalytics.h"
 #include "services/consent/ConsentInstaller.h"
 #include "services/consent/GdprRoot.h"
@@ -22,22 +22,6 @@ namespace rendertest {
 namespace {
 
 namespace widgets = platform::widgets;
-using game::services::BannerSize;
-
-class QuietAdapter : public game::services::IAdsAdapter {
- public:
-  void Initialize() override {}
-  void ShareData(bool) override {}
-  bool IsInterstitialReady() const override { return false; }
-  bool IsRewardedAvailable() const override { return false; }
-  void ShowInterstitial() override {}
-  void ShowRewarded() override {}
-  void LoadInterstitial() override {}
-  void HideBanner() override {}
-  void DestroyBanner() override {}
-  void ShowBanner() override {}
-  void LoadBanner(BannerSize, int) override {}
-};
 
 class QuietAnalytics : public game::services::IAnalyticsService {
  public:
@@ -101,20 +85,20 @@ class ConsentRenderTest : public RenderTest {
 
   class Services : public platform::di::Installer {
    public:
-    Services(QuietAdapter& adapter, QuietAnalytics& analytics) : adapter_(adapter), analytics_(analytics) {}
+    Services(adstest::QuietAdsAdapter& adapter, QuietAnalytics& analytics) : adapter_(adapter), analytics_(analytics) {}
     void InstallBindings(platform::di::Container& c) override {
       c.Bind<game::services::IAdsAdapter>().FromInstance(adapter_);
       c.Bind<game::services::IAnalyticsService>().FromInstance(analytics_);
     }
 
    private:
-    QuietAdapter& adapter_;
+    adstest::QuietAdsAdapter& adapter_;
     QuietAnalytics& analytics_;
   };
 
   std::unique_ptr<widgets::EventSystem> events;
   std::uint64_t tweens = 0;
-  QuietAdapter adapter;
+  adstest::QuietAdsAdapter adapter;
   QuietAnalytics analytics;
   std::unique_ptr<platform::di::Context> context;
   std::optional<platform::tasks::Task<void>> check;
