@@ -30,6 +30,7 @@
 #include "platform/widgets/Automation.h"
 #include "platform/widgets/EventSystem.h"
 #include "platform/widgets/Text.h"
+#include "support/SceneWorld.h"
 #include "support/TestEnvironment.h"
 
 namespace queststest {
@@ -73,17 +74,8 @@ class RecordingNotifications : public ShowNotificationCommand {
   std::vector<Request> requests;
 };
 
-// A world with one open scene and a banner view object, for classes that need a scene component.
-struct SceneWorld {
-  SceneWorld() {
-    world.Scenes().Register("Test", [](platform::engine::SceneSetup&) {});
-    world.Scenes().LoadSceneAsync("Test", platform::engine::LoadSceneMode::Additive);
-    runtime.RunFrame();
-  }
-  platform::tasks::ScopedScheduler scheduler;
-  platform::engine::World world;
-  platform::engine::Runtime runtime{world};
-};
+// A world with one open scene, for classes that need a scene component.
+using testsupport::SceneWorld;
 
 // The save container and the wallet of a test, in a temporary folder.
 struct Saves {
