@@ -9,7 +9,6 @@
 #include "common/BaseUserProfileModel.h"
 #include "common/DataContainer.h"
 #include "common/SaveTypes.h"
-#include "common/UserProfileInstaller.h"
 #include "common_modules/demo/ShopDemo.h"
 #include "common_modules/shop/ShopConfiguration.h"
 #include "common_modules/shop/ShopView.h"
@@ -26,6 +25,7 @@
 #include "platform/tasks/Scheduler.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/widgets/EventSystem.h"
+#include "support/ProfileProjectInstaller.h"
 
 namespace {
 
@@ -68,15 +68,7 @@ struct ShopScene {
     configuration->maxItemsPerPage = 4;
     configuration->Inventories = {Inventory("vehicles", goods), Inventory("buildings", goods)};
     world.GetResources().Add<shop::ShopConfiguration>(shop::ShopConfiguration::kResourceName, configuration);
-    struct Project : platform::di::Installer {
-      explicit Project(DataContainer& d) : data(d) {}
-      void InstallBindings(platform::di::Container& c) override {
-        c.Bind<DataContainer>().FromInstance(data);
-        game::common::UserProfileInstaller().InstallBindings(c);
-      }
-      DataContainer& data;
-    };
-    project.AddInstaller(std::make_unique<Project>(records));
+    project.AddInstaller(std::make_unique<testsupport::ProfileProjectInstaller>(records));
     world.Scenes().StartProjectContext(project);
     profile = &project.GetContainer().Resolve<BaseUserProfileModel>();
     world.Scenes().Register("Shop", [](platform::engine::SceneSetup& s) { demo::ShopDemo::Build(s); });

@@ -4,9 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "RenderFixture.h"
-#include "common/DataContainer.h"
-#include "common/SaveTypes.h"
-#include "common/UserProfileInstaller.h"
 #include "common_modules/quests/AchievementsWindow.h"
 #include "common_modules/quests/QuestSaveData.h"
 #include "common_modules/quests/QuestsDemoScene.h"
@@ -15,6 +12,7 @@
 #include "platform/widgets/Automation.h"
 #include "platform/widgets/EventSystem.h"
 #include "platform/widgets/RectTransform.h"
+#include "support/ProfileProjectInstaller.h"
 
 namespace rendertest {
 namespace {
@@ -22,26 +20,13 @@ namespace {
 namespace quests = game::common_modules::quests;
 namespace widgets = platform::widgets;
 
-class Project : public platform::di::Installer {
- public:
-  explicit Project(std::filesystem::path saves) : saves_(std::move(saves)) {}
-  void InstallBindings(platform::di::Container& c) override {
-    c.Bind<game::common::DataContainer>().FromInstance(
-        std::make_unique<game::common::DataContainer>(saves_, game::common::SaveTypes()));
-    game::common::UserProfileInstaller().InstallBindings(c);
-  }
-
- private:
-  std::filesystem::path saves_;
-};
-
 class QuestsDemoRenderTest : public RenderTest {
  protected:
   void SetUp() override {
     contentRoot = testsupport::ContentDir();
     RenderTest::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
-    project.AddInstaller(std::make_unique<Project>(saves.Path() / "Saves"));
+    project.AddInstaller(std::make_unique<testsupport::ProfileProjectInstaller>(saves.Path() / "Saves"));
     world.Scenes().StartProjectContext(project);
     world.Scenes().Register(quests::kQuestsDemoScene, quests::BuildQuestsDemoScene);
     world.Scenes().LoadScene(quests::kQuestsDemoScene);

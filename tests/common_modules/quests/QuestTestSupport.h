@@ -12,7 +12,6 @@
 #include "common/BaseUserProfileModel.h"
 #include "common/DataContainer.h"
 #include "common/SaveTypes.h"
-#include "common/UserProfileInstaller.h"
 #include "common_modules/quests/AchievementsConfig.h"
 #include "common_modules/quests/DailyQuestsConfig.h"
 #include "common_modules/quests/QuestNotificationView.h"
@@ -30,6 +29,7 @@
 #include "platform/widgets/Automation.h"
 #include "platform/widgets/EventSystem.h"
 #include "platform/widgets/Text.h"
+#include "support/ProfileProjectInstaller.h"
 #include "support/SceneWorld.h"
 #include "support/TestEnvironment.h"
 
@@ -111,7 +111,7 @@ class QuestsDemo : public ::testing::Test {
     ui = std::make_unique<platform::widgets::Automation>(*runtime);
     world->GetInput().SetScreenSize(1080, 1920);
     project = std::make_unique<platform::di::Context>("Project");
-    project->AddInstaller(std::make_unique<ProjectBindings>(saves.Path() / "Saves"));
+    project->AddInstaller(std::make_unique<testsupport::ProfileProjectInstaller>(saves.Path() / "Saves"));
     world->Scenes().StartProjectContext(*project);
     world->Scenes().Register(kQuestsDemoScene, BuildQuestsDemoScene);
     world->Scenes().LoadScene(kQuestsDemoScene);
@@ -176,20 +176,6 @@ class QuestsDemo : public ::testing::Test {
   static constexpr const char* kDriver = "DriverCanvas/ExampleQuestContoller/";
   static constexpr const char* kAchievements = "Canvas/AchievementsWindow/Root/Panel/";
   static constexpr const char* kDaily = "Canvas/DailyQuestWindow/Root/Panel/";
-
- private:
-  class ProjectBindings : public platform::di::Installer {
-   public:
-    explicit ProjectBindings(std::filesystem::path saves) : saves_(std::move(saves)) {}
-    void InstallBindings(platform::di::Container& c) override {
-      c.Bind<game::common::DataContainer>().FromInstance(
-          std::make_unique<game::common::DataContainer>(saves_, game::common::SaveTypes()));
-      game::common::UserProfileInstaller().InstallBindings(c);
-    }
-
-   private:
-    std::filesystem::path saves_;
-  };
 
  protected:
   testsupport::TempDir saves;

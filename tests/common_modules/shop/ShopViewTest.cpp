@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "ShopFixture.h"
-#include "common/UserProfileInstaller.h"
 #include "common_modules/demo/ShopDemo.h"
 #include "common_modules/shop/ItemPreviewDrawer.h"
 #include "common_modules/shop/ShopController.h"
@@ -30,6 +29,7 @@
 #include "platform/widgets/HorizontalPager.h"
 #include "platform/widgets/Text.h"
 #include "platform/widgets/Toggle.h"
+#include "support/ProfileProjectInstaller.h"
 
 namespace shoptest {
 namespace {
@@ -61,15 +61,7 @@ class ShopViewTest : public ::testing::Test {
   ShopViewTest() {
     platform::tween::Install(runtime);
     world.GetInput().SetScreenSize(1080, 1920);
-    struct Project : platform::di::Installer {
-      explicit Project(DataContainer& d) : data(d) {}
-      void InstallBindings(platform::di::Container& c) override {
-        c.Bind<DataContainer>().FromInstance(data);
-        game::common::UserProfileInstaller().InstallBindings(c);
-      }
-      DataContainer& data;
-    };
-    project.AddInstaller(std::make_unique<Project>(records));
+    project.AddInstaller(std::make_unique<testsupport::ProfileProjectInstaller>(records));
     world.Scenes().StartProjectContext(project);
     profile = &project.GetContainer().Resolve<BaseUserProfileModel>();
   }
