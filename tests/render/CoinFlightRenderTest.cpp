@@ -10,7 +10,6 @@
 #include "gameplay/FlightRig.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/widgets/Canvas.h"
-#include "platform/widgets/EventSystem.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
@@ -24,15 +23,14 @@ namespace {
 namespace widgets = platform::widgets;
 using game::gameplay::CollectMoneyCommand;
 
-class CoinFlightRenderTest : public RenderTest {
+class CoinFlightRenderTest : public UiRenderTest {
  protected:
-  CoinFlightRenderTest() { contentRoot = testsupport::ContentDir(); }
   void BeforeAttach() override {
-    events = std::make_unique<widgets::EventSystem>(&runtime);
+    UiRenderTest::BeforeAttach();
     platform::tween::Install(runtime);
   }
   void SetUp() override {
-    RenderTest::SetUp();
+    UiRenderTest::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
     world.GetAudio().SetBackend(&sound);
     world.GetResources().Add<AudioClip>("coins", std::make_shared<AudioClip>("coins", 1.5f));
@@ -53,8 +51,7 @@ class CoinFlightRenderTest : public RenderTest {
   }
   void TearDown() override {
     runtime.Shutdown();  // the scene goes before the records it uses
-    RenderTest::TearDown();
-    events.reset();
+    UiRenderTest::TearDown();
     world.GetAudio().SetBackend(nullptr);
   }
 
@@ -116,7 +113,6 @@ class CoinFlightRenderTest : public RenderTest {
   glm::ivec2 ScreenPoint(const Transform& t) const { return glm::ivec2(glm::vec2(t.Position())); }
 
   platform::tween::ScopedTweenManager tweens;
-  std::unique_ptr<widgets::EventSystem> events;
   game::services::AudioPlaybackLog sound;
   game::gameplay::PlayerData player;
   flighttest::FlightRig rig{player};

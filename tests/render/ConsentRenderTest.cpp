@@ -10,7 +10,6 @@
 #include "platform/render/Image.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/widgets/Automation.h"
-#include "platform/widgets/EventSystem.h"
 #include "platform/widgets/RectTransform.h"
 #include "services/ads/QuietAdsAdapter.h"
 #include "services/analytics/IAnalytics.h"
@@ -30,11 +29,10 @@ class QuietAnalytics : public game::services::IAnalyticsService {
   void ShareData(bool) override {}
 };
 
-class ConsentRenderTest : public RenderTest {
+class ConsentRenderTest : public UiRenderTest {
  protected:
-  ConsentRenderTest() { contentRoot = testsupport::ContentDir(); }
   void BeforeAttach() override {
-    events = std::make_unique<widgets::EventSystem>(&runtime);
+    UiRenderTest::BeforeAttach();
     tweens = platform::tween::Install(runtime);
   }
   void TearDown() override {
@@ -96,7 +94,6 @@ class ConsentRenderTest : public RenderTest {
     QuietAnalytics& analytics_;
   };
 
-  std::unique_ptr<widgets::EventSystem> events;
   std::uint64_t tweens = 0;
   adstest::QuietAdsAdapter adapter;
   QuietAnalytics analytics;

@@ -30,19 +30,12 @@ namespace {
 namespace widgets = platform::widgets;
 using game::gameplay::ModelView;
 
-class LevelFlowRenderTest : public RenderTest {
+class LevelFlowRenderTest : public UiRenderTest {
  protected:
-  LevelFlowRenderTest() {
-    contentRoot = testsupport::ContentDir();
-    windowSize = {540, 960};  // the game's window
-  }
+  LevelFlowRenderTest() { windowSize = {540, 960}; }  // the game's window
   void BeforeAttach() override {
-    events = std::make_unique<widgets::EventSystem>(&runtime);
+    UiRenderTest::BeforeAttach();
     platform::tween::Install(runtime);
-  }
-  void TearDown() override {
-    RenderTest::TearDown();
-    events.reset();
   }
 
   // The model's instance with its block types built in order up to `fraction` of all its details,
@@ -77,7 +70,6 @@ class LevelFlowRenderTest : public RenderTest {
     return nullptr;
   }
 
-  std::unique_ptr<widgets::EventSystem> events;
   std::shared_ptr<game::gameplay::LocationData> location;
   glm::vec3 last{0.0f};
 };

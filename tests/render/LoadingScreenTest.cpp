@@ -5,7 +5,6 @@
 #include "RenderFixture.h"
 #include "frame/GameScenes.h"
 #include "platform/tween/TweenManager.h"
-#include "platform/widgets/EventSystem.h"
 #include "platform/widgets/RectTransform.h"
 #include "ui/LoadingBarWidget.h"
 
@@ -14,16 +13,11 @@ namespace {
 
 namespace widgets = platform::widgets;
 
-class LoadingScreenTest : public RenderTest {
+class LoadingScreenTest : public UiRenderTest {
  protected:
-  LoadingScreenTest() { contentRoot = testsupport::ContentDir(); }
   void BeforeAttach() override {
-    events = std::make_unique<widgets::EventSystem>(&runtime);
+    UiRenderTest::BeforeAttach();
     platform::tween::Install(runtime);
-  }
-  void TearDown() override {
-    RenderTest::TearDown();
-    events.reset();
   }
 
   // The centre of a segment on the screen, counted from the bottom left.
@@ -33,7 +27,6 @@ class LoadingScreenTest : public RenderTest {
   }
 
   platform::tween::ScopedTweenManager tweens;
-  std::unique_ptr<widgets::EventSystem> events;
 };
 
 TEST_F(LoadingScreenTest, TheBarLightsItsSegmentsAsItFills) {

@@ -10,7 +10,6 @@
 #include "platform/di/Context.h"
 #include "platform/render/Image.h"
 #include "platform/widgets/Automation.h"
-#include "platform/widgets/EventSystem.h"
 #include "platform/widgets/RectTransform.h"
 #include "support/ProfileProjectInstaller.h"
 
@@ -20,11 +19,10 @@ namespace {
 namespace quests = game::common_modules::quests;
 namespace widgets = platform::widgets;
 
-class QuestsDemoRenderTest : public RenderTest {
+class QuestsDemoRenderTest : public UiRenderTest {
  protected:
   void SetUp() override {
-    contentRoot = testsupport::ContentDir();
-    RenderTest::SetUp();
+    UiRenderTest::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
     project.AddInstaller(std::make_unique<testsupport::ProfileProjectInstaller>(saves.Path() / "Saves"));
     world.Scenes().StartProjectContext(project);
@@ -35,9 +33,8 @@ class QuestsDemoRenderTest : public RenderTest {
   void TearDown() override {
     if (window) runtime.Shutdown();
     project.End();
-    RenderTest::TearDown();
+    UiRenderTest::TearDown();
   }
-  void BeforeAttach() override { events = std::make_unique<widgets::EventSystem>(&runtime); }
 
   void Frames(int n) {
     for (int i = 0; i < n; ++i) runtime.RunFrame(1.0f / 60.0f);
@@ -65,7 +62,6 @@ class QuestsDemoRenderTest : public RenderTest {
 
   testsupport::TempDir saves;
   platform::di::Context project{"Project"};
-  std::unique_ptr<widgets::EventSystem> events;
 };
 
 bool Greenish(const Rgba& c) { return c[1] > c[0] + 40 && c[1] > c[2] + 40; }

@@ -20,6 +20,7 @@
 #include "platform/engine/World.h"
 #include "platform/render/DesktopWindow.h"
 #include "platform/tasks/Scheduler.h"
+#include "platform/widgets/EventSystem.h"
 #include "support/TestEnvironment.h"
 
 namespace rendertest {
@@ -65,6 +66,20 @@ class RenderTest : public ::testing::Test {
   Runtime runtime{world};
   std::unique_ptr<DesktopWindow> window;
   Camera* camera = nullptr;
+};
+
+// A render test of the game's screens: the shipped content and the UI's event system (made before the
+// window attaches, gone once it has detached).
+class UiRenderTest : public RenderTest {
+ protected:
+  UiRenderTest() { contentRoot = testsupport::ContentDir(); }
+  void BeforeAttach() override { events = std::make_unique<platform::widgets::EventSystem>(&runtime); }
+  void TearDown() override {
+    RenderTest::TearDown();
+    events.reset();
+  }
+
+  std::unique_ptr<platform::widgets::EventSystem> events;
 };
 
 }  // namespace rendertest

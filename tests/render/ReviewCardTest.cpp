@@ -8,7 +8,6 @@
 #include "platform/sdk/review/StoreReview.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/widgets/Automation.h"
-#include "platform/widgets/EventSystem.h"
 #include "platform/widgets/RectTransform.h"
 #include "services/review/NativeRateUsManager.h"
 
@@ -18,15 +17,14 @@ namespace {
 namespace widgets = platform::widgets;
 using platform::sdk::StoreReview;
 
-class ReviewCardTest : public RenderTest {
+class ReviewCardTest : public UiRenderTest {
  protected:
-  ReviewCardTest() { contentRoot = testsupport::ContentDir(); }
   void BeforeAttach() override {
-    events = std::make_unique<widgets::EventSystem>(&runtime);
+    UiRenderTest::BeforeAttach();
     platform::tween::Install(runtime);
   }
   void SetUp() override {
-    RenderTest::SetUp();
+    UiRenderTest::SetUp();
     if (!window) return;
     SDL_SetWindowSize(window->Handle(), 540, 960);  // the phone window, so the texts are their real size
     runtime.RunFrame();
@@ -49,7 +47,6 @@ class ReviewCardTest : public RenderTest {
   }
 
   platform::tween::ScopedTweenManager tweens;
-  std::unique_ptr<widgets::EventSystem> events;
   std::unique_ptr<widgets::Automation> automation = std::make_unique<widgets::Automation>(runtime);
   StoreReview store{{.requestFrames = 1, .launchFrames = 1, .showCard = true}};
 };
