@@ -4,15 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <set>
-#include <thread>
 
 #include "RenderFixture.h"
 #include "gameplay/DetailView.h"
 #include "gameplay/GameStage.h"
-#include "gameplay/LocationData.h"
-#include "gameplay/ModelTemplateLoader.h"
 #include "gameplay/ModelView.h"
 #include "gameplay/OneTypeBlockView.h"
 #include "gameplay/buildbutton/BuildButtonTemplates.h"
@@ -41,36 +37,21 @@ class LevelFlowRenderTest : public UiRenderTest {
   // The model's instance with its block types built in order up to `fraction` of all its details,
   // complete ranges merged, as a model in progress shows.
   ModelView* BuildPart(const std::string& id, float fraction) {
-    game::gameplay::ModelTemplateLoader::Current().SetContentRoot(testsupport::ContentDir());
-    location =
-        game::gameplay::LocationData::Load(testsupport::ContentDir() / game::gameplay::LocationData::kContentPath);
-    if (!location) return nullptr;
-    for (const auto& floor : location->FloorData())
-      for (const auto& level : floor.LevelDatas()) {
-        if (level->ModelId() != id) continue;
-        auto task = level->GetModelView();
-        for (int i = 0; i < 2000 && !task.IsCompleted(); ++i) {
-          runtime.RunFrame();
-          if (!task.IsCompleted()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        if (!task.IsCompleted() || !task.Result()) return nullptr;
-        auto* view = level->ModelTemplate().Instantiate().GetComponent<ModelView>();
-        int all = 0;
-        for (auto* block : view->BlockDatas()) all += static_cast<int>(block->Details().size());
-        int left = static_cast<int>(static_cast<float>(all) * fraction);
-        for (auto* block : view->BlockDatas()) {
-          const int n = std::min(left, static_cast<int>(block->Details().size()));
-          for (int i = 0; i < n; ++i) block->ShowDetail(i);
-          block->MergeCompleteRanges(n);
-          if (n > 0) last = block->Details()[n - 1]->GetTransform().Position();
-          left -= n;
+    ModelView* view = InstantiateShippedModel(id);
+    if (!view) return nullptr;
+    int all = 0;
+    for (auto* block : view->BlockDatas()) all += static_cast<int>(block->Details().size());
+    int left = static_cast<int>(static_cast<float>(all) * fraction);
+    for (auto* block : view->BlockDatas()) {
+      const int n = std::min(left, static_cast<int>(block->Details().size()));
+      for (int i = 0; i < n; ++i) block->ShowDetail(i);
+      block->MergeCompleteRanges(n);
+      if (n > 0) last = block->Details()[n - 1]->GetTransform().Position();
+      left -= n;
         }
         return view;
-      }
-    return nullptr;
   }
 
-  std::shared_ptr<game::gameplay::LocationData> location;
   glm::vec3 last{0.0f};
 };
 

@@ -23,6 +23,11 @@
 #include "platform/widgets/EventSystem.h"
 #include "support/TestEnvironment.h"
 
+namespace game::gameplay {
+class LocationData;
+class ModelView;
+}  // namespace game::gameplay
+
 namespace rendertest {
 
 using namespace platform::engine;
@@ -56,6 +61,10 @@ class RenderTest : public ::testing::Test {
   Image Shot(const std::string& name);
   // The screen point of a world point.
   glm::ivec2 ScreenOf(glm::vec3 world) const;
+  // An instance of the shipped model `id`, its template read from the content (frames run while it
+  // loads), none of its details shown yet; null when it does not load. The shipped catalogue stays
+  // loaded with the test.
+  game::gameplay::ModelView* InstantiateShippedModel(const std::string& id);
 
   glm::ivec2 windowSize{kWidth, kHeight};  // a test may set another in its constructor
   testsupport::TempDir content;            // content folder of the window (textures/, sprites/) ...
@@ -66,6 +75,7 @@ class RenderTest : public ::testing::Test {
   Runtime runtime{world};
   std::unique_ptr<DesktopWindow> window;
   Camera* camera = nullptr;
+  std::shared_ptr<game::gameplay::LocationData> shippedLocation;
 };
 
 // A render test of the game's screens: the shipped content and the UI's event system (made before the
