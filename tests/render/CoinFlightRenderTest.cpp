@@ -8,7 +8,6 @@
 
 #include "RenderFixture.h"
 #include "gameplay/FlightRig.h"
-#include "platform/tween/TweenManager.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/RectTransform.h"
@@ -23,14 +22,10 @@ namespace {
 namespace widgets = platform::widgets;
 using game::gameplay::CollectMoneyCommand;
 
-class CoinFlightRenderTest : public UiRenderTest {
+class CoinFlightRenderTest : public TweenedUiRenderTest {
  protected:
-  void BeforeAttach() override {
-    UiRenderTest::BeforeAttach();
-    platform::tween::Install(runtime);
-  }
   void SetUp() override {
-    UiRenderTest::SetUp();
+    TweenedUiRenderTest::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
     world.GetAudio().SetBackend(&sound);
     world.GetResources().Add<AudioClip>("coins", std::make_shared<AudioClip>("coins", 1.5f));
@@ -51,7 +46,7 @@ class CoinFlightRenderTest : public UiRenderTest {
   }
   void TearDown() override {
     runtime.Shutdown();  // the scene goes before the records it uses
-    UiRenderTest::TearDown();
+    TweenedUiRenderTest::TearDown();
     world.GetAudio().SetBackend(nullptr);
   }
 
@@ -112,7 +107,6 @@ class CoinFlightRenderTest : public UiRenderTest {
   }
   glm::ivec2 ScreenPoint(const Transform& t) const { return glm::ivec2(glm::vec2(t.Position())); }
 
-  platform::tween::ScopedTweenManager tweens;
   game::services::AudioPlaybackLog sound;
   game::gameplay::PlayerData player;
   flighttest::FlightRig rig{player};

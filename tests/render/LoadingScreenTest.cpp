@@ -4,7 +4,6 @@
 
 #include "RenderFixture.h"
 #include "frame/GameScenes.h"
-#include "platform/tween/TweenManager.h"
 #include "platform/widgets/RectTransform.h"
 #include "ui/LoadingBarWidget.h"
 
@@ -13,20 +12,13 @@ namespace {
 
 namespace widgets = platform::widgets;
 
-class LoadingScreenTest : public UiRenderTest {
+class LoadingScreenTest : public TweenedUiRenderTest {
  protected:
-  void BeforeAttach() override {
-    UiRenderTest::BeforeAttach();
-    platform::tween::Install(runtime);
-  }
-
   // The centre of a segment on the screen, counted from the bottom left.
   glm::ivec2 CentreOf(game::ui::LoadingBarWidget& bar, int segment) {
     const Rect r = static_cast<widgets::RectTransform&>(bar.loadingParts[segment]->GetTransform()).ScreenRect();
     return {static_cast<int>(r.x + r.width / 2), static_cast<int>(r.y + r.height / 2)};
   }
-
-  platform::tween::ScopedTweenManager tweens;
 };
 
 TEST_F(LoadingScreenTest, TheBarLightsItsSegmentsAsItFills) {

@@ -20,6 +20,7 @@
 #include "platform/engine/World.h"
 #include "platform/render/DesktopWindow.h"
 #include "platform/tasks/Scheduler.h"
+#include "platform/tween/TweenManager.h"
 #include "platform/widgets/EventSystem.h"
 #include "support/TestEnvironment.h"
 
@@ -90,6 +91,18 @@ class UiRenderTest : public RenderTest {
   }
 
   std::unique_ptr<platform::widgets::EventSystem> events;
+};
+
+// A render test of the game's screens with their tweens playing: a tween manager of the test's own,
+// stepped by the runtime.
+class TweenedUiRenderTest : public UiRenderTest {
+ protected:
+  void BeforeAttach() override {
+    UiRenderTest::BeforeAttach();
+    platform::tween::Install(runtime);
+  }
+
+  platform::tween::ScopedTweenManager tweens;
 };
 
 }  // namespace rendertest

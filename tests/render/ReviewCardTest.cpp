@@ -6,7 +6,6 @@
 #include "RenderFixture.h"
 #include "frame/GameScenes.h"
 #include "platform/sdk/review/StoreReview.h"
-#include "platform/tween/TweenManager.h"
 #include "platform/widgets/Automation.h"
 #include "platform/widgets/RectTransform.h"
 #include "services/review/NativeRateUsManager.h"
@@ -17,14 +16,10 @@ namespace {
 namespace widgets = platform::widgets;
 using platform::sdk::StoreReview;
 
-class ReviewCardTest : public UiRenderTest {
+class ReviewCardTest : public TweenedUiRenderTest {
  protected:
-  void BeforeAttach() override {
-    UiRenderTest::BeforeAttach();
-    platform::tween::Install(runtime);
-  }
   void SetUp() override {
-    UiRenderTest::SetUp();
+    TweenedUiRenderTest::SetUp();
     if (!window) return;
     SDL_SetWindowSize(window->Handle(), 540, 960);  // the phone window, so the texts are their real size
     runtime.RunFrame();
@@ -46,7 +41,6 @@ class ReviewCardTest : public UiRenderTest {
     ASSERT_TRUE(automation->Tap(std::string(StoreReview::kCardName) + "/" + path)) << path;
   }
 
-  platform::tween::ScopedTweenManager tweens;
   std::unique_ptr<widgets::Automation> automation = std::make_unique<widgets::Automation>(runtime);
   StoreReview store{{.requestFrames = 1, .launchFrames = 1, .showCard = true}};
 };
