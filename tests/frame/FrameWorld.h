@@ -39,13 +39,11 @@ inline platform::sdk::BackendSdkSettings NeverReady() {
 // The data folder and preferences come first: the SDKs and the project read them when they are made.
 // The player confirmed the consent dialog on an earlier launch, so the loading does not wait at it.
 struct DataFolder {
-  testsupport::TempDir dir;
+  testsupport::TempDataFolder dir;
   DataFolder() {
-    platform::core::SetDataFolder(dir.Path());
     testsupport::SeedConfirmedConsent(dir.Path());
     platform::core::SetPreferences(std::make_unique<platform::core::Preferences>(dir.Path() / "preferences.json"));
   }
-  ~DataFolder() { platform::core::SetDataFolder({}); }
 };
 
 class FrameWorld {
