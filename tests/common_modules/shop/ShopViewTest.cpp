@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "ShopDemoStart.h"
 #include "ShopFixture.h"
-#include "common_modules/demo/ShopDemo.h"
 #include "common_modules/shop/ItemPreviewDrawer.h"
 #include "common_modules/shop/ShopController.h"
 #include "common_modules/shop/ShopListElement.h"
@@ -18,7 +18,6 @@
 #include "platform/di/Context.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
-#include "platform/engine/Resources.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/World.h"
@@ -68,15 +67,7 @@ class ShopViewTest : public ::testing::Test {
 
   // Starts the demo scene over `inventories` with `perPage` cells a page.
   void Start(std::vector<ShopInventory> inventories, int perPage = 4) {
-    auto configuration = std::make_shared<ShopConfiguration>();
-    configuration->maxItemsPerPage = perPage;
-    configuration->Inventories = std::move(inventories);
-    world.GetResources().Add<ShopConfiguration>(ShopConfiguration::kResourceName, configuration);
-    world.Scenes().Register("Shop",
-                            [](platform::engine::SceneSetup& s) { game::common_modules::demo::ShopDemo::Build(s); });
-    world.Scenes().LoadSceneAsync("Shop", platform::engine::LoadSceneMode::Additive);
-    Frames(3);
-    view = platform::engine::FindObjectOfType<ShopView>(true);
+    view = StartShopDemo(world, runtime, std::move(inventories), perPage);
     ASSERT_NE(view, nullptr);
   }
   void Frames(int n) {
