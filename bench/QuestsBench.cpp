@@ -20,6 +20,7 @@
 #include "common_modules/quests/QuestSaveData.h"
 #include "common_modules/quests/QuestServices.h"
 #include "common_modules/quests/QuestsDemoScene.h"
+#include "common_modules/quests/QuestsDemoStart.h"
 #include "common_modules/quests/ShowNotificationCommand.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
@@ -32,7 +33,6 @@
 #include "platform/engine/World.h"
 #include "platform/tasks/Scheduler.h"
 #include "platform/widgets/EventSystem.h"
-#include "support/ProfileProjectInstaller.h"
 
 namespace {
 
@@ -115,10 +115,7 @@ void BM_OpenAchievementsWindow(benchmark::State& state) {
     platform::widgets::EventSystem events(&runtime);
     world.GetInput().SetScreenSize(1080, 1920);
     platform::di::Context project("Project");
-    project.AddInstaller(std::make_unique<testsupport::ProfileProjectInstaller>(folder));
-    world.Scenes().StartProjectContext(project);
-    world.Scenes().Register(kQuestsDemoScene, BuildQuestsDemoScene);
-    world.Scenes().LoadScene(kQuestsDemoScene);
+    queststest::StartQuestsDemo(world, project, folder);
     for (int i = 0; i < 3; ++i) runtime.RunFrame();
     auto& scene = world.Scenes().ContextOf(*world.Scenes().GetSceneByName(kQuestsDemoScene))->GetContainer();
     auto& window = scene.Resolve<AchievementsWindow>();

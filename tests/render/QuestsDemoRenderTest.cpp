@@ -7,11 +7,11 @@
 #include "common_modules/quests/AchievementsWindow.h"
 #include "common_modules/quests/QuestSaveData.h"
 #include "common_modules/quests/QuestsDemoScene.h"
+#include "common_modules/quests/QuestsDemoStart.h"
 #include "platform/di/Context.h"
 #include "platform/render/Image.h"
 #include "platform/widgets/Automation.h"
 #include "platform/widgets/RectTransform.h"
-#include "support/ProfileProjectInstaller.h"
 
 namespace rendertest {
 namespace {
@@ -24,10 +24,7 @@ class QuestsDemoRenderTest : public UiRenderTest {
   void SetUp() override {
     UiRenderTest::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
-    project.AddInstaller(std::make_unique<testsupport::ProfileProjectInstaller>(saves.Path() / "Saves"));
-    world.Scenes().StartProjectContext(project);
-    world.Scenes().Register(quests::kQuestsDemoScene, quests::BuildQuestsDemoScene);
-    world.Scenes().LoadScene(quests::kQuestsDemoScene);
+    queststest::StartQuestsDemo(world, project, saves.Path() / "Saves");
     Frames(5);
   }
   void TearDown() override {

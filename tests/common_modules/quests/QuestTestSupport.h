@@ -16,6 +16,7 @@
 #include "common_modules/quests/DailyQuestsConfig.h"
 #include "common_modules/quests/QuestNotificationView.h"
 #include "common_modules/quests/QuestsDemoScene.h"
+#include "common_modules/quests/QuestsDemoStart.h"
 #include "common_modules/quests/ShowNotificationCommand.h"
 #include "platform/core/Clock.h"
 #include "platform/di/Container.h"
@@ -29,7 +30,6 @@
 #include "platform/widgets/Automation.h"
 #include "platform/widgets/EventSystem.h"
 #include "platform/widgets/Text.h"
-#include "support/ProfileProjectInstaller.h"
 #include "support/SceneWorld.h"
 #include "support/TestEnvironment.h"
 
@@ -111,10 +111,7 @@ class QuestsDemo : public ::testing::Test {
     ui = std::make_unique<platform::widgets::Automation>(*runtime);
     world->GetInput().SetScreenSize(1080, 1920);
     project = std::make_unique<platform::di::Context>("Project");
-    project->AddInstaller(std::make_unique<testsupport::ProfileProjectInstaller>(saves.Path() / "Saves"));
-    world->Scenes().StartProjectContext(*project);
-    world->Scenes().Register(kQuestsDemoScene, BuildQuestsDemoScene);
-    world->Scenes().LoadScene(kQuestsDemoScene);
+    StartQuestsDemo(*world, *project, saves.Path() / "Saves");
     Frames(3);
   }
   // Ends the run like the program does: the scene goes, then the project context (which saves).
