@@ -9,9 +9,8 @@
 #include "common/BaseUserProfileModel.h"
 #include "common/DataContainer.h"
 #include "common/SaveTypes.h"
-#include "common/UserProfileInstaller.h"
-#include "common_modules/demo/ShopDemo.h"
 #include "common_modules/shop/ShopConfiguration.h"
+#include "common_modules/shop/ShopDemoStart.h"
 #include "common_modules/shop/ShopView.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
@@ -19,13 +18,13 @@
 #include "platform/di/Context.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
-#include "platform/engine/Resources.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/World.h"
 #include "platform/tasks/Scheduler.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/widgets/EventSystem.h"
+#include "support/ProfileProjectInstaller.h"
 
 namespace {
 
@@ -64,25 +63,10 @@ struct ShopScene {
     platform::log::SetConsoleEnabled(false);
     platform::core::SetClock(std::make_unique<platform::core::Clock>(platform::core::Clock::Mode::Simulated));
     world.GetInput().SetScreenSize(1080, 1920);
-    auto configuration = std::make_shared<shop::ShopConfiguration>();
-    configuration->maxItemsPerPage = 4;
-    configuration->Inventories = {Inventory("vehicles", goods), Inventory("buildings", goods)};
-    world.GetResources().Add<shop::ShopConfiguration>(shop::ShopConfiguration::kResourceName, configuration);
-    struct Project : platform::di::Installer {
-      explicit Project(DataContainer& d) : data(d) {}
-      void InstallBindings(platform::di::Container& c) override {
-        c.Bind<DataContainer>().FromInstance(data);
-        game::common::UserProfileInstaller().InstallBindings(c);
-      }
-      DataContainer& data;
-    };
-    project.AddInstaller(std::make_unique<Project>(records));
+    project.AddInstaller(std::make_unique<testsupport::ProfileProjectInstaller>(records));
     world.Scenes().StartProjectContext(project);
     profile = &project.GetContainer().Resolve<BaseUserProfileModel>();
-    world.Scenes().Register("Shop", [](platform::engine::SceneSetup& s) { demo::ShopDemo::Build(s); });
-    world.Scenes().LoadSceneAsync("Shop", platform::engine::LoadSceneMode::Additive);
-    for (int i = 0; i < 3; ++i) runtime.RunFrame();
-    view = platform::engine::FindObjectOfType<shop::ShopView>(true);
+    view = shoptest::StartShopDemo(world, runtime, {Inventory("vehicles", goods), Inventory("buildings", goods)}, 4);
   }
   ~ShopScene() {
     runtime.Shutdown();

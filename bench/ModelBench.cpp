@@ -5,8 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "gameplay/LocationData.h"
-#include "gameplay/ModelFile.h"
+#include "ShippedModel.h"
 #include "gameplay/ModelTemplateLoader.h"
 #include "gameplay/ModelView.h"
 #include "gameplay/OneTypeBlockView.h"
@@ -25,22 +24,6 @@ using game::gameplay::ModelTemplateHandle;
 using game::gameplay::ModelTemplateLoader;
 using game::gameplay::ModelView;
 using platform::engine::GameObject;
-
-// The address of the shipped model with the most details.
-std::string LargestModel() {
-  const auto content = platform::core::ContentFolder();
-  auto location = game::gameplay::LocationData::Load(content / game::gameplay::LocationData::kContentPath);
-  std::string best;
-  int most = -1;
-  for (const auto& floor : location->FloorData())
-    for (const auto& level : floor.LevelDatas()) {
-      game::gameplay::ModelFile file;
-      const auto text = platform::core::ReadTextFile(content / level->reference);
-      if (!text || !game::gameplay::ReadModelFile(*text, file)) continue;
-      if (file.DetailCount() > most) most = file.DetailCount(), best = level->reference;
-    }
-  return best;
-}
 
 struct Rig {
   Rig() {
@@ -63,7 +46,7 @@ struct Rig {
 
 void BM_LoadLargestModel(benchmark::State& state) {
   Rig rig;
-  const std::string address = LargestModel();
+  const std::string address = benchsupport::LargestShippedModel().reference;
   auto& loader = ModelTemplateLoader::Current();
   for (auto _ : state) {
     ModelTemplateHandle handle = rig.Load(address);
@@ -79,7 +62,7 @@ BENCHMARK(BM_LoadLargestModel)->Unit(benchmark::kMillisecond);
 
 void BM_InstantiateLargestModel(benchmark::State& state) {
   Rig rig;
-  ModelTemplateHandle handle = rig.Load(LargestModel());
+  ModelTemplateHandle handle = rig.Load(benchsupport::LargestShippedModel().reference);
   const platform::engine::Template source = handle.GetTemplate();
   for (auto _ : state) {
     GameObject& copy = source.Instantiate();
@@ -95,7 +78,7 @@ BENCHMARK(BM_InstantiateLargestModel)->Unit(benchmark::kMillisecond);
 // follows the last purchases), else every range is already merged (the passes after it).
 void MergePass(benchmark::State& state, bool merge) {
   Rig rig;
-  ModelTemplateHandle handle = rig.Load(LargestModel());
+  ModelTemplateHandle handle = rig.Load(benchsupport::LargestShippedModel().reference);
   GameObject& copy = handle.GetTemplate().Instantiate();
   auto* view = copy.GetComponent<ModelView>();
   auto showAll = [&] {

@@ -10,7 +10,6 @@
 #include "common/BaseUserProfileModel.h"
 #include "common/DataContainer.h"
 #include "common/SaveTypes.h"
-#include "common/UserProfileInstaller.h"
 #include "common_modules/quests/AchievementDataProvider.h"
 #include "common_modules/quests/AchievementsWindow.h"
 #include "common_modules/quests/DailyQuestsDataProvider.h"
@@ -21,6 +20,7 @@
 #include "common_modules/quests/QuestSaveData.h"
 #include "common_modules/quests/QuestServices.h"
 #include "common_modules/quests/QuestsDemoScene.h"
+#include "common_modules/quests/QuestsDemoStart.h"
 #include "common_modules/quests/ShowNotificationCommand.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
@@ -103,19 +103,6 @@ void BM_LogEvent(benchmark::State& state) {
 }
 BENCHMARK(BM_LogEvent);
 
-class Project : public platform::di::Installer {
- public:
-  explicit Project(std::filesystem::path saves) : saves_(std::move(saves)) {}
-  void InstallBindings(platform::di::Container& c) override {
-    c.Bind<game::common::DataContainer>().FromInstance(
-        std::make_unique<game::common::DataContainer>(saves_, game::common::SaveTypes()));
-    game::common::UserProfileInstaller().InstallBindings(c);
-  }
-
- private:
-  std::filesystem::path saves_;
-};
-
 // ShowWithData of the demo's achievements (rows from the pool, scrolled into place) and the rows back.
 void BM_OpenAchievementsWindow(benchmark::State& state) {
   platform::log::SetConsoleEnabled(false);
@@ -128,10 +115,7 @@ void BM_OpenAchievementsWindow(benchmark::State& state) {
     platform::widgets::EventSystem events(&runtime);
     world.GetInput().SetScreenSize(1080, 1920);
     platform::di::Context project("Project");
-    project.AddInstaller(std::make_unique<Project>(folder));
-    world.Scenes().StartProjectContext(project);
-    world.Scenes().Register(kQuestsDemoScene, BuildQuestsDemoScene);
-    world.Scenes().LoadScene(kQuestsDemoScene);
+    queststest::StartQuestsDemo(world, project, folder);
     for (int i = 0; i < 3; ++i) runtime.RunFrame();
     auto& scene = world.Scenes().ContextOf(*world.Scenes().GetSceneByName(kQuestsDemoScene))->GetContainer();
     auto& window = scene.Resolve<AchievementsWindow>();

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <string>
 
+#include "BenchWindow.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DataFolder.h"
 #include "platform/core/Log.h"
@@ -141,16 +142,8 @@ void BM_DesktopFrame(benchmark::State& state) {
   World world;
   Runtime runtime(world);
   widgets::EventSystem events(&runtime);
-  platform::render::WindowOptions options;
-  options.vsync = false;
-  options.capFrameRate = false;
-  std::string error;
-  auto window = platform::render::DesktopWindow::Open(options, &error);
-  if (!window) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
-  window->Attach(runtime);
+  auto window = benchsupport::OpenBenchWindow(state, runtime);
+  if (!window) return;
 
   const int details = static_cast<int>(state.range(0));
   const bool twoSided = state.range(1) != 0;

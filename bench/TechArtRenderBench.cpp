@@ -7,6 +7,7 @@
 // Without a display the benchmark reports the error and skips.
 #include <benchmark/benchmark.h>
 
+#include "BenchWindow.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DataFolder.h"
 #include "platform/core/Log.h"
@@ -34,18 +35,11 @@ void BM_CastleFrame(benchmark::State& state) {
   platform::tasks::ScopedScheduler scheduler;
   World world;
   Runtime runtime(world);
-  platform::render::WindowOptions options;
-  options.vsync = false;
-  options.capFrameRate = false;
-  std::string error;
-  auto window = platform::render::DesktopWindow::Open(options, &error);
-  if (!window) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
-  window->Attach(runtime);
+  auto window = benchsupport::OpenBenchWindow(state, runtime);
+  if (!window) return;
   window->SetInstancing(instancing);
 
+  std::string error;
   GameObject* castle = nullptr;
   world.Scenes().Register("Bench", [&](SceneSetup&) {
     GameObject& cameraObject = GameObject::Create("Main Camera");

@@ -21,16 +21,13 @@ using namespace game::common;
 
 class GameControllerTest : public enginetest::EngineTest {
  protected:
-  GameControllerTest() { platform::core::SetDataFolder(dir.Path()); }
-  ~GameControllerTest() override { platform::core::SetDataFolder({}); }
-
   // The wallet's file as it is on disk, once the save container's writer is done.
   std::string WalletFile(platform::di::Context& project) const {
     project.GetContainer().Resolve<DataContainer>().WaitForWrites();
     return platform::core::ReadTextFile(dir.Path() / "Saves" / "UserInventory.sav").value_or("");
   }
 
-  testsupport::TempDir dir;
+  testsupport::TempDataFolder dir;
   SaveSystemInstaller saveSystem;
   UserProfileInstaller userProfile;
   CommonInstaller common;

@@ -17,10 +17,7 @@ using namespace game::common;
 namespace {
 class UserProfileInstallerTest : public ::testing::Test {
  protected:
-  UserProfileInstallerTest() { platform::core::SetDataFolder(dir.Path()); }
-  ~UserProfileInstallerTest() override { platform::core::SetDataFolder({}); }
-
-  testsupport::TempDir dir;
+  testsupport::TempDataFolder dir;
   SaveSystemInstaller saveSystem;
   UserProfileInstaller userProfile;
 };

@@ -11,44 +11,17 @@
 
 #include "app/Program.h"
 #include "app/SceneCatalog.h"
+#include "support/JsonFiles.h"
 #include "support/TestEnvironment.h"
+#include "support/UiDump.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
-
-json ReadJson(const fs::path& file) {
-  std::ifstream in(file);
-  std::stringstream text;
-  text << in.rdbuf();
-  return json::parse(text.str(), nullptr, false);
-}
-
-// The node of a UI dump at `path`, or null.
-const json* NodeAt(const json& node, const std::string& path) {
-  if (node.value("path", "") == path) return &node;
-  if (node.contains("children"))
-    for (const auto& child : node["children"])
-      if (const json* found = NodeAt(child, path)) return found;
-  return nullptr;
-}
-const json* Find(const json& dump, const std::string& path) {
-  if (!dump.contains("canvases")) return nullptr;
-  for (const auto& canvas : dump["canvases"])
-    if (const json* found = NodeAt(canvas, path)) return found;
-  return nullptr;
-}
-
-std::vector<std::string> Events(const fs::path& file) {
-  std::vector<std::string> names;
-  std::ifstream in(file);
-  for (std::string line; std::getline(in, line);) {
-    const json event = json::parse(line, nullptr, false);
-    if (event.is_object()) names.push_back(event.value("name", ""));
-  }
-  return names;
-}
+using testsupport::EventNames;
+using testsupport::FindNode;
+using testsupport::ReadJson;
 
 const std::string kCheckMarks = "GdprCanvas/GdprInterfaceView/Panel/CheckMarks";
 
@@ -86,11 +59,11 @@ TEST_F(ConsentE2eTest, TheFirstLaunchWaitsAtTheDialogUntilAScriptConfirmsItAndTh
   Run();
 
   const json dialog = ReadJson(dialogDump);
-  ASSERT_NE(Find(dialog, "GdprCanvas/GdprInterfaceView"), nullptr) << "the dialog over the loading screen";
-  EXPECT_EQ(Find(dialog, "Canvas"), nullptr) << "the game waits for the answer";
-  ASSERT_NE(Find(dialog, kCheckMarks + "/Confirm"), nullptr);
-  EXPECT_FALSE(Find(dialog, kCheckMarks + "/Confirm")->value("interactable", true)) << "locked until the policy";
-  EXPECT_FALSE(Find(dialog, kCheckMarks + "/PolicyRow/Toggle")->value("isOn", true));
+  ASSERT_NE(FindNode(dialog, "GdprCanvas/GdprInterfaceView"), nullptr) << "the dialog over the loading screen";
+  EXPECT_EQ(FindNode(dialog, "Canvas"), nullptr) << "the game waits for the answer";
+  ASSERT_NE(FindNode(dialog, kCheckMarks + "/Confirm"), nullptr);
+  EXPECT_FALSE(FindNode(dialog, kCheckMarks + "/Confirm")->value("interactable", true)) << "locked until the policy";
+  EXPECT_FALSE(FindNode(dialog, kCheckMarks + "/PolicyRow/Toggle")->value("isOn", true));
 
   const json preferences = ReadJson(Data() / "preferences.json");
   EXPECT_EQ(preferences.value("AcceptPrivacyPolicy", 0), 1);
@@ -98,7 +71,7 @@ TEST_F(ConsentE2eTest, TheFirstLaunchWaitsAtTheDialogUntilAScriptConfirmsItAndTh
   EXPECT_EQ(preferences.value("ShareAdvertisementData", -1), 1);
   EXPECT_EQ(preferences.value("ShareAnalyticsAndSupportData", -1), 0);
   EXPECT_TRUE(fs::exists(Data() / "Saves" / "UaAnalyticsData.sav")) << "the Game scene loaded";
-  EXPECT_TRUE(Events(Data() / "analytics" / "product.jsonl").empty()) << "analytics was refused";
+  EXPECT_TRUE(EventNames(Data() / "analytics" / "product.jsonl").empty()) << "analytics was refused";
 
   // The next launch: no dialog, the game loads with the stored choices.
   const fs::path exitDump = dir.Path() / "exit-ui.json";
@@ -107,8 +80,8 @@ TEST_F(ConsentE2eTest, TheFirstLaunchWaitsAtTheDialogUntilAScriptConfirmsItAndTh
   options.dumpUi = exitDump.string();
   Run();
   const json after = ReadJson(exitDump);
-  EXPECT_EQ(Find(after, "GdprCanvas/GdprInterfaceView"), nullptr);
-  EXPECT_NE(Find(after, "Canvas"), nullptr);
+  EXPECT_EQ(FindNode(after, "GdprCanvas/GdprInterfaceView"), nullptr);
+  EXPECT_NE(FindNode(after, "Canvas"), nullptr);
 }
 
 }  // namespace

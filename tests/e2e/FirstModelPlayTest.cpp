@@ -15,7 +15,9 @@
 
 #include "foundation/DoubleExtension.h"
 #include "support/ChildProcess.h"
+#include "support/JsonFiles.h"
 #include "support/TestEnvironment.h"
+#include "support/UiDump.h"
 
 namespace {
 
@@ -29,31 +31,17 @@ constexpr const char* kScreen = "Canvas/Views/GameScreenWindow";
 constexpr const char* kRow = "Canvas/Views/GameScreenWindow/List/Viewport/Content";
 constexpr const char* kCoins = "Canvas/Hud/Coins/Count";
 
-// The node of a UI dump at `path`, or null.
-const json* Node(const json& node, const std::string& path) {
-  if (!node.is_object()) return nullptr;
-  if (node.value("path", "") == path) return &node;
-  if (auto children = node.find("children"); children != node.end())
-    for (const json& child : *children)
-      if (const json* found = Node(child, path)) return found;
-  return nullptr;
-}
-const json* Find(const json& dump, const std::string& path) {
-  if (!dump.is_object() || !dump.contains("canvases")) return nullptr;
-  for (const json& canvas : dump["canvases"])
-    if (const json* found = Node(canvas, path)) return found;
-  return nullptr;
-}
+using testsupport::FindNode;
+
+// The text at `path`, or a marker naming the path (so that a failure says what was missing).
 std::string TextOf(const json& dump, const std::string& path) {
-  const json* node = Find(dump, path);
-  return node && node->contains("text") && (*node)["text"].is_string() ? (*node)["text"].get<std::string>()
-                                                                       : "<no text at " + path + ">";
+  return testsupport::TextOf(dump, path, "<no text at " + path + ">");
 }
 // Whether the object is in the dump and active with all its parents (the dump holds the visible tree,
 // with inactive children marked).
 bool Shown(const json& dump, const std::string& path) {
   for (std::string at = path;; at = at.substr(0, at.rfind('/'))) {
-    const json* node = Find(dump, at);
+    const json* node = FindNode(dump, at);
     if (!node || !node->value("active", false)) return false;
     if (at.find('/') == std::string::npos) return true;
   }
@@ -66,7 +54,7 @@ struct Card {
 };
 std::vector<Card> Row(const json& dump) {
   std::vector<Card> cards;
-  const json* row = Find(dump, kRow);
+  const json* row = FindNode(dump, kRow);
   if (!row) return cards;
   for (const json& child : row->value("children", json::array())) {
     if (!child.value("active", false)) continue;
@@ -102,8 +90,7 @@ class FirstModelPlay : public ::testing::Test {
     ASSERT_EQ(o.exitCode, 0) << "run " << runs << ": " << o.err;
   }
   json Dump(const std::string& name) {
-    std::ifstream in(dir.Path() / (name + ".json"));
-    json dump = json::parse(in, nullptr, false);
+    json dump = testsupport::ReadJson(dir.Path() / (name + ".json"));
     EXPECT_FALSE(dump.is_discarded()) << name;
     return dump;
   }
@@ -217,7 +204,7 @@ TEST_F(FirstModelPlay, FromAnEmptyFolderThroughTheFirstModelToTheNext) {
                                              }),
                                              DumpFile(name))));
     const json start = Dump(name + "-start");
-    EXPECT_EQ(Find(start, kPolicy), nullptr) << "the consent dialog came again";
+    EXPECT_EQ(FindNode(start, kPolicy), nullptr) << "the consent dialog came again";
     EXPECT_FALSE(Shown(start, "Canvas/LocationScreen/Screen")) << "the shelf came again";
     ExpectHudMatchesSaves(name);
     const json end = Dump(name);

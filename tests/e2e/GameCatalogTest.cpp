@@ -39,6 +39,7 @@
 #include "services/backend/BackendService.h"
 #include "services/haptics/TapticController.h"
 #include "support/ConsentSeed.h"
+#include "support/JsonFiles.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -48,24 +49,14 @@ using game::config::GameRemoteConfig;
 using game::gameplay::DataController;
 using game::services::BackendService;
 using nlohmann::json;
-
-json ReadJson(const fs::path& file) {
-  std::ifstream in(file);
-  std::stringstream text;
-  text << in.rdbuf();
-  return json::parse(text.str(), nullptr, false);
-}
+using testsupport::ReadJson;
 
 // The event names of an analytics network's file, in order; every line must be a JSON object.
 std::vector<std::string> EventNames(const fs::path& file) {
-  std::vector<std::string> names;
   std::ifstream in(file);
-  for (std::string line; std::getline(in, line);) {
-    const json event = json::parse(line, nullptr, false);
-    EXPECT_TRUE(event.is_object()) << file << ": " << line;
-    if (event.is_object()) names.push_back(event.value("name", ""));
-  }
-  return names;
+  for (std::string line; std::getline(in, line);)
+    EXPECT_TRUE(json::parse(line, nullptr, false).is_object()) << file << ": " << line;
+  return testsupport::EventNames(file);
 }
 
 // A loopback port that nothing listens on: bound without listening, then closed.

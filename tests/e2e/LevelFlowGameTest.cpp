@@ -26,6 +26,7 @@
 #include "platform/engine/ParticleSystem.h"
 #include "platform/engine/SceneManager.h"
 #include "support/ConsentSeed.h"
+#include "support/JsonFiles.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -33,6 +34,8 @@ namespace {
 namespace fs = std::filesystem;
 using game::gameplay::ModelState;
 using nlohmann::json;
+using testsupport::EventNames;
+using testsupport::ReadJson;
 
 struct FlowNotes {
   std::vector<std::string> finished;      // models in the order they finished
@@ -131,23 +134,6 @@ class FlowInstaller : public platform::di::Installer {
  private:
   FlowNotes& notes_;
 };
-
-json ReadJson(const fs::path& file) {
-  std::ifstream in(file);
-  std::stringstream text;
-  text << in.rdbuf();
-  return json::parse(text.str(), nullptr, false);
-}
-
-std::vector<std::string> EventNames(const fs::path& file) {
-  std::vector<std::string> names;
-  std::ifstream in(file);
-  for (std::string line; std::getline(in, line);) {
-    const json event = json::parse(line, nullptr, false);
-    if (event.is_object()) names.push_back(event.value("name", ""));
-  }
-  return names;
-}
 
 TEST(LevelFlowGame, TheFirstFloorIsBuiltThroughTheSignalAndOpensTheNextFloor) {
   testsupport::TempDir dir;

@@ -22,6 +22,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/widgets/Automation.h"
 #include "support/ConsentSeed.h"
+#include "support/JsonFiles.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -29,6 +30,7 @@ namespace {
 namespace fs = std::filesystem;
 using game::foundation::TutorialStateEnum;
 using nlohmann::json;
+using testsupport::ReadJson;
 
 const char* kHouse = "Canvas/LocationScreen/Screen/Shelf/Viewport/Floors/Floor[2]/Model";
 const char* kTree = "Canvas/LocationScreen/Screen/Shelf/Viewport/Floors/Floor[2]/Model[1]";
@@ -89,21 +91,10 @@ class RecorderInstaller : public platform::di::Installer {
   void InstallBindings(platform::di::Container& c) override { c.BindInterfacesTo<Recorder>().AsSingle().NonLazy(); }
 };
 
-json ReadJson(const fs::path& file) {
-  std::ifstream in(file);
-  std::stringstream text;
-  text << in.rdbuf();
-  return json::parse(text.str(), nullptr, false);
-}
-
 std::vector<std::string> TutorialSteps(const fs::path& file) {
   std::vector<std::string> steps;
-  std::ifstream in(file);
-  for (std::string line; std::getline(in, line);) {
-    const json event = json::parse(line, nullptr, false);
-    if (!event.is_object() || event.value("name", "") != "tutorial_complete_step") continue;
-    steps.push_back(event.dump());
-  }
+  for (const json& event : testsupport::JsonObjects(file))
+    if (event.value("name", "") == "tutorial_complete_step") steps.push_back(event.dump());
   return steps;
 }
 

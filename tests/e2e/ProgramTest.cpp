@@ -27,7 +27,9 @@
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
 #include "support/ConsentSeed.h"
+#include "support/JsonFiles.h"
 #include "support/TestEnvironment.h"
+#include "support/UiDump.h"
 
 namespace {
 
@@ -178,29 +180,6 @@ class ProgramTest : public ::testing::Test {
   std::string Path(const std::string& name) const { return (dir.Path() / name).string(); }
 };
 
-nlohmann::json ReadJson(const fs::path& file) {
-  std::ifstream in(file);
-  std::stringstream text;
-  text << in.rdbuf();
-  return nlohmann::json::parse(text.str(), nullptr, false);
-}
-
-// Every node of a UI dump, depth-first.
-void Nodes(const nlohmann::json& node, std::vector<const nlohmann::json*>& out) {
-  out.push_back(&node);
-  if (node.contains("children"))
-    for (const auto& child : node["children"]) Nodes(child, out);
-}
-
-const nlohmann::json* NodeAt(const nlohmann::json& dump, const std::string& path) {
-  std::vector<const nlohmann::json*> all;
-  if (!dump.is_object() || !dump.contains("canvases")) return nullptr;
-  for (const auto& canvas : dump["canvases"]) Nodes(canvas, all);
-  for (const auto* n : all)
-    if (n->value("path", "") == path) return n;
-  return nullptr;
-}
-
 }  // namespace
 
 TEST_F(ProgramTest, BootsThroughTheFourScenesPlaysTheScriptAndLeavesAUiDump) {
@@ -248,9 +227,9 @@ TEST_F(ProgramTest, BootsThroughTheFourScenesPlaysTheScriptAndLeavesAUiDump) {
   EXPECT_LT(game.wallGain, 3600.0 + 10.0);
 
   for (const char* file : {"mid-ui.json", "exit-ui.json"}) {
-    const nlohmann::json dump = ReadJson(dir.Path() / file);
+    const nlohmann::json dump = testsupport::ReadJson(dir.Path() / file);
     ASSERT_TRUE(dump.is_object()) << file;
-    const nlohmann::json* label = NodeAt(dump, "Canvas/Probe/Label");
+    const nlohmann::json* label = testsupport::FindNode(dump, "Canvas/Probe/Label");
     ASSERT_NE(label, nullptr) << file;
     EXPECT_EQ(label->value("text", ""), "clicked 2") << file;
     EXPECT_TRUE(label->value("active", false)) << file;

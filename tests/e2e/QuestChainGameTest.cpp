@@ -30,6 +30,7 @@
 #include "platform/engine/SceneManager.h"
 #include "quests/QuestsSystemCore.h"
 #include "support/ConsentSeed.h"
+#include "support/JsonFiles.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -37,6 +38,7 @@ namespace {
 namespace fs = std::filesystem;
 using game::gameplay::ModelState;
 using nlohmann::json;
+using testsupport::ReadJson;
 
 struct LaunchNotes {
   std::vector<int> currentAtStart;    // the chain's numbers from its front, once the model is shown
@@ -174,20 +176,10 @@ class DriverInstaller : public platform::di::Installer {
   void InstallBindings(platform::di::Container& c) override { c.BindInterfacesTo<ChainDriver>().AsSingle().NonLazy(); }
 };
 
-json ReadJson(const fs::path& file) {
-  std::ifstream in(file);
-  std::stringstream text;
-  text << in.rdbuf();
-  return json::parse(text.str(), nullptr, false);
-}
-
 // "start <n>" / "complete <n>" of the product network's file, in order.
 std::vector<std::string> QuestReports(const fs::path& file) {
   std::vector<std::string> reports;
-  std::ifstream in(file);
-  for (std::string line; std::getline(in, line);) {
-    const json event = json::parse(line, nullptr, false);
-    if (!event.is_object()) continue;
+  for (const json& event : testsupport::JsonObjects(file)) {
     const std::string name = event.value("name", "");
     if (name != "game_quest_start" && name != "game_quest_complete") continue;
     std::string number = "?";

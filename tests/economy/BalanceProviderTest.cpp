@@ -5,6 +5,7 @@
 
 #include "config/FakeRemoteConfigProvider.h"
 #include "config/GameRemoteConfig.h"
+#include "config/ShippedRemoteDefaults.h"
 #include "economy/BalanceFixtures.h"
 #include "economy/balance/AllBalanceData.h"
 #include "economy/balance/BalanceProvider.h"
@@ -48,9 +49,7 @@ std::unique_ptr<AllBalanceData> SmallTable() {
 struct Rig {
   explicit Rig(Values values, std::string version = "1.0.0", std::unique_ptr<AllBalanceData> balance = SmallTable())
       : table(std::move(balance)) {
-    const auto text = platform::core::ReadTextFile(testsupport::ContentDir() / "Common/GameRemoteSO.json");
-    EXPECT_TRUE(text && platform::json::ReadExact(*text, config));
-    config.requeryAttemptsCount = 0;
+    testsupport::LoadShippedRemoteDefaults(config);
     for (const auto& [key, value] : values) remote.values.insert_or_assign(key, RemoteValue(value));
     config.Construct(remote);
     versions = std::make_unique<AppVersionComparerService>(config, std::move(version));

@@ -24,6 +24,7 @@
 #include "common/SaveTypes.h"
 #include "config/FakeRemoteConfigProvider.h"
 #include "config/GameRemoteConfig.h"
+#include "config/ShippedRemoteDefaults.h"
 #include "economy/BalanceFixtures.h"
 #include "economy/EconomyController.h"
 #include "economy/LevelupModel.h"
@@ -69,6 +70,22 @@ inline constexpr const char* kTapParameters = R"({"value": [{"BalanceId": "balan
   "requiredIdleProfitCoefficientWhenTapBoosted": 2, "tapIncomeCoefficient": 0.5}}]})";
 
 using RemoteValues = std::initializer_list<std::pair<const char*, game::config::RemoteValue>>;
+
+// The remote record of the economy tests, constructed on `provider`: the shipped defaults with the test
+// miner table (kTapParameters) as balance "balance_new", then `assetPatch` (members of the asset that
+// the test's content has otherwise), and the test's remote values.
+inline void StartTestRemote(game::config::GameRemoteConfig& remote, testsupport::FakeRemoteConfigProvider& provider,
+                            RemoteValues values, const std::string& assetPatch = {}) {
+  testsupport::LoadShippedRemoteDefaults(remote);
+  const std::string testContent =
+      nlohmann::json{{"tapIncomeData", kTapParameters}, {"currentBalanceId", "balance_new"}}.dump();
+  EXPECT_TRUE(platform::json::ReadExact(testContent, remote));
+  if (!assetPatch.empty()) {
+    EXPECT_TRUE(platform::json::ReadExact(assetPatch, remote));
+  }
+  for (const auto& [key, value] : values) provider.values.insert_or_assign(key, value);
+  remote.Construct(provider);
+}
 
 // Taps made by the test reach the tap listeners; the other gestures are not used here.
 class FakePlayerInput : public game::gameplay::IPlayerInput {
@@ -155,17 +172,7 @@ class EconomyLaunch {
     container.RegisterSaveable(std::make_unique<game::common::UserInventory>())
         .RegisterSaveable(std::make_unique<game::common::UserData>())
         .RegisterSaveable(std::make_unique<game::gameplay::PlayerData>());
-    const auto text = platform::core::ReadTextFile(testsupport::ContentDir() / "Common/GameRemoteSO.json");
-    EXPECT_TRUE(text && platform::json::ReadExact(*text, remote));
-    const std::string testContent =
-        nlohmann::json{{"tapIncomeData", kTapParameters}, {"currentBalanceId", "balance_new"}}.dump();
-    EXPECT_TRUE(platform::json::ReadExact(testContent, remote));
-    if (!assetPatch.empty()) {
-      EXPECT_TRUE(platform::json::ReadExact(assetPatch, remote));
-    }
-    remote.requeryAttemptsCount = 0;
-    for (const auto& [key, value] : values) provider.values.insert_or_assign(key, value);
-    remote.Construct(provider);
+    StartTestRemote(remote, provider, values, assetPatch);
     table.Add(game::economy::LevelBalance("M")).Add(testsupport::Block("A", 10, 1, 1));
     location = game::gameplay::LocationData::FromJson(
         R"({"floorData": [{"levelDatas": [{"levelId": "M", "reference": "models/M.json", "initialState": 3}]}]})");

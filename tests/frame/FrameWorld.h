@@ -8,7 +8,6 @@
 #include <memory>
 #include <vector>
 
-#include "frame/ProjectInstallers.h"
 #include "frame/ProjectSdks.h"
 #include "platform/core/DataFolder.h"
 #include "platform/core/Preferences.h"
@@ -26,21 +25,10 @@
 #include "platform/tasks/Scheduler.h"
 #include "platform/tween/TweenManager.h"
 #include "support/ConsentSeed.h"
+#include "support/GameProject.h"
 #include "support/TestEnvironment.h"
 
 namespace frametest {
-
-// Binds the SDKs as the project installers take them.
-class SdksInstaller : public platform::di::Installer {
- public:
-  explicit SdksInstaller(game::frame::ProjectSdks sdks) : sdks_(sdks) {}
-  void InstallBindings(platform::di::Container& c) override {
-    c.Bind<game::frame::ProjectSdks>().FromInstance(std::make_unique<game::frame::ProjectSdks>(sdks_));
-  }
-
- private:
-  game::frame::ProjectSdks sdks_;
-};
 
 inline platform::sdk::BackendSdkSettings NeverReady() {
   platform::sdk::BackendSdkSettings settings;
@@ -51,13 +39,11 @@ inline platform::sdk::BackendSdkSettings NeverReady() {
 // The data folder and preferences come first: the SDKs and the project read them when they are made.
 // The player confirmed the consent dialog on an earlier launch, so the loading does not wait at it.
 struct DataFolder {
-  testsupport::TempDir dir;
+  testsupport::TempDataFolder dir;
   DataFolder() {
-    platform::core::SetDataFolder(dir.Path());
     testsupport::SeedConfirmedConsent(dir.Path());
     platform::core::SetPreferences(std::make_unique<platform::core::Preferences>(dir.Path() / "preferences.json"));
   }
-  ~DataFolder() { platform::core::SetDataFolder({}); }
 };
 
 class FrameWorld {
@@ -71,9 +57,8 @@ class FrameWorld {
   void Add(std::unique_ptr<platform::di::Installer> installer) { extra_.push_back(std::move(installer)); }
 
   void Start() {
-    project.AddInstaller(std::make_unique<SdksInstaller>(
-        game::frame::ProjectSdks{backend, analytics, haptics, ads, notifications, review}));
-    for (auto& make : game::frame::ProjectInstallers()) project.AddInstaller(make());
+    testsupport::AddGameProjectInstallers(
+        project, game::frame::ProjectSdks{backend, analytics, haptics, ads, notifications, review});
     for (auto& installer : extra_) project.AddInstaller(std::move(installer));
     world.Scenes().StartProjectContext(project);
   }

@@ -50,7 +50,6 @@
 #include "gameplay/OneTypeBlockView.h"
 #include "gameplay/data/PlayerData.h"
 #include "gameplay/level/GameController.h"
-#include "ui/hud/ResourceWidgetDataProvider.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DataFolder.h"
 #include "platform/core/Preferences.h"
@@ -75,34 +74,21 @@
 #include "platform/widgets/EventSystem.h"
 #include "services/ads/AdsService.h"
 #include "services/ads/IAdsAdapter.h"
+#include "services/ads/QuietAdsAdapter.h"
 #include "services/analytics/GameAnalytics.h"
 #include "services/audio/AudioPlaybackLog.h"
 #include "services/audio/AudioSetup.h"
 #include "services/audio/SoundIds.h"
 #include "services/version/AppVersionComparerService.h"
 #include "support/TestEnvironment.h"
+#include "ui/hud/ResourceWidgetDataProvider.h"
 
 namespace leveltest {
 
+using adstest::QuietAdsAdapter;
 using economytest::RecordingAnalytics;
 using economytest::RemoteValues;
 using modeltest::BlockSpec;
-
-// No advertisement is ever ready.
-class QuietAdsAdapter : public game::services::IAdsAdapter {
- public:
-  void Initialize() override {}
-  void ShareData(bool) override {}
-  bool IsInterstitialReady() const override { return false; }
-  bool IsRewardedAvailable() const override { return false; }
-  void ShowInterstitial() override {}
-  void ShowRewarded() override {}
-  void LoadInterstitial() override {}
-  void HideBanner() override {}
-  void DestroyBanner() override {}
-  void ShowBanner() override {}
-  void LoadBanner(game::services::BannerSize, int) override {}
-};
 
 struct FixtureModel {
   std::string id;
@@ -159,14 +145,7 @@ class LevelScene {
     container.RegisterSaveable(std::make_unique<game::common::UserInventory>())
         .RegisterSaveable(std::make_unique<game::common::UserData>())
         .RegisterSaveable(std::make_unique<game::gameplay::PlayerData>());
-    const auto text = platform::core::ReadTextFile(testsupport::ContentDir() / "Common/GameRemoteSO.json");
-    EXPECT_TRUE(text && platform::json::ReadExact(*text, remote));
-    EXPECT_TRUE(platform::json::ReadExact(R"({"currentBalanceId": "balance_new", "tapIncomeData": )" +
-                                              nlohmann::json(economytest::kTapParameters).dump() + "}",
-                                          remote));
-    remote.requeryAttemptsCount = 0;
-    for (const auto& [key, value] : values) provider.values.insert_or_assign(key, value);
-    remote.Construct(provider);
+    economytest::StartTestRemote(remote, provider, values);
   }
 
   ~LevelScene() {

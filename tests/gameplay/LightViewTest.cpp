@@ -12,23 +12,14 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/World.h"
 #include "platform/json/Readers.h"
-#include "platform/tasks/Scheduler.h"
+#include "support/SceneWorld.h"
 
 namespace {
 
 using game::gameplay::SkyboxColors;
 using platform::engine::Color;
 
-struct Stage {
-  Stage() {
-    world.Scenes().Register("Test", [](platform::engine::SceneSetup&) {});
-    world.Scenes().LoadSceneAsync("Test", platform::engine::LoadSceneMode::Additive);
-    runtime.RunFrame();
-  }
-  platform::tasks::ScopedScheduler scheduler;
-  platform::engine::World world;
-  platform::engine::Runtime runtime{world};
-};
+using Stage = testsupport::SceneWorld;
 
 // SetSkybox writes the pair into the sky material itself (so whatever draws with it follows); the same
 // pair twice leaves it as it is; without a material nothing happens.

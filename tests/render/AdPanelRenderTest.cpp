@@ -6,7 +6,6 @@
 #include "platform/render/Image.h"
 #include "platform/sdk/ads/AdsSdk.h"
 #include "platform/widgets/Automation.h"
-#include "platform/widgets/EventSystem.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
 
@@ -16,14 +15,11 @@ namespace {
 namespace widgets = platform::widgets;
 using platform::sdk::AdsSdk;
 
-class AdPanelRenderTest : public RenderTest {
+class AdPanelRenderTest : public UiRenderTest {
  protected:
-  AdPanelRenderTest() { contentRoot = testsupport::ContentDir(); }
-  void BeforeAttach() override { events = std::make_unique<widgets::EventSystem>(&runtime); }
   void TearDown() override {
     sdk.reset();
-    RenderTest::TearDown();
-    events.reset();
+    UiRenderTest::TearDown();
   }
 
   static Rect ScreenRectOf(const char* path) {
@@ -32,7 +28,6 @@ class AdPanelRenderTest : public RenderTest {
     return object ? widgets::AsRect(object->GetTransform())->ScreenRect() : Rect{};
   }
 
-  std::unique_ptr<widgets::EventSystem> events;
   std::unique_ptr<AdsSdk> sdk;
 };
 

@@ -3,16 +3,12 @@
 // the counter and are gone when the last has landed. Screenshots go to $MORVELL_SHOTS when set.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "RenderFixture.h"
 #include "gameplay/FlightRig.h"
-#include "platform/tween/TweenManager.h"
 #include "platform/widgets/Canvas.h"
-#include "platform/widgets/EventSystem.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
@@ -26,15 +22,10 @@ namespace {
 namespace widgets = platform::widgets;
 using game::gameplay::CollectMoneyCommand;
 
-class CoinFlightRenderTest : public RenderTest {
+class CoinFlightRenderTest : public TweenedUiRenderTest {
  protected:
-  CoinFlightRenderTest() { contentRoot = testsupport::ContentDir(); }
-  void BeforeAttach() override {
-    events = std::make_unique<widgets::EventSystem>(&runtime);
-    platform::tween::Install(runtime);
-  }
   void SetUp() override {
-    RenderTest::SetUp();
+    TweenedUiRenderTest::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
     world.GetAudio().SetBackend(&sound);
     world.GetResources().Add<AudioClip>("coins", std::make_shared<AudioClip>("coins", 1.5f));
@@ -55,8 +46,7 @@ class CoinFlightRenderTest : public RenderTest {
   }
   void TearDown() override {
     runtime.Shutdown();  // the scene goes before the records it uses
-    RenderTest::TearDown();
-    events.reset();
+    TweenedUiRenderTest::TearDown();
     world.GetAudio().SetBackend(nullptr);
   }
 
@@ -105,15 +95,6 @@ class CoinFlightRenderTest : public RenderTest {
     anchor = &claim;
   }
 
-  Image Shot(const std::string& name) {
-    const char* folder = std::getenv("MORVELL_SHOTS");
-    const std::filesystem::path file = (folder ? std::filesystem::path(folder) : content.Path()) / (name + ".png");
-    window->RequestScreenshot(file);
-    runtime.RunFrame();
-    auto shot = platform::render::LoadPng(file);
-    EXPECT_TRUE(shot) << file;
-    return shot ? *shot : Image{};
-  }
   // Gold coin pixels inside a screen rectangle (bottom-left origin).
   static int GoldPixels(const Image& image, int x0, int y0, int x1, int y1) {
     int n = 0;
@@ -126,8 +107,6 @@ class CoinFlightRenderTest : public RenderTest {
   }
   glm::ivec2 ScreenPoint(const Transform& t) const { return glm::ivec2(glm::vec2(t.Position())); }
 
-  platform::tween::ScopedTweenManager tweens;
-  std::unique_ptr<widgets::EventSystem> events;
   game::services::AudioPlaybackLog sound;
   game::gameplay::PlayerData player;
   flighttest::FlightRig rig{player};

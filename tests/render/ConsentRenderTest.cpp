@@ -10,9 +10,8 @@
 #include "platform/render/Image.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/widgets/Automation.h"
-#include "platform/widgets/EventSystem.h"
 #include "platform/widgets/RectTransform.h"
-#include "services/ads/IAdsAdapter.h"
+#include "services/ads/QuietAdsAdapter.h"
 #include "services/analytics/IAnalytics.h"
 #include "services/consent/ConsentInstaller.h"
 #include "services/consent/GdprRoot.h"
@@ -22,22 +21,6 @@ namespace rendertest {
 namespace {
 
 namespace widgets = platform::widgets;
-using game::services::BannerSize;
-
-class QuietAdapter : public game::services::IAdsAdapter {
- public:
-  void Initialize() override {}
-  void ShareData(bool) override {}
-  bool IsInterstitialReady() const override { return false; }
-  bool IsRewardedAvailable() const override { return false; }
-  void ShowInterstitial() override {}
-  void ShowRewarded() override {}
-  void LoadInterstitial() override {}
-  void HideBanner() override {}
-  void DestroyBanner() override {}
-  void ShowBanner() override {}
-  void LoadBanner(BannerSize, int) override {}
-};
 
 class QuietAnalytics : public game::services::IAnalyticsService {
  public:
@@ -46,11 +29,10 @@ class QuietAnalytics : public game::services::IAnalyticsService {
   void ShareData(bool) override {}
 };
 
-class ConsentRenderTest : public RenderTest {
+class ConsentRenderTest : public UiRenderTest {
  protected:
-  ConsentRenderTest() { contentRoot = testsupport::ContentDir(); }
   void BeforeAttach() override {
-    events = std::make_unique<widgets::EventSystem>(&runtime);
+    UiRenderTest::BeforeAttach();
     tweens = platform::tween::Install(runtime);
   }
   void TearDown() override {
@@ -87,10 +69,8 @@ class ConsentRenderTest : public RenderTest {
     const std::filesystem::path file = content.Path() / name;
     window->RequestScreenshot(file);
     runtime.RunFrame(0.0f);
-    auto shot = platform::render::LoadPng(file);
-    EXPECT_TRUE(shot);
     EXPECT_EQ(window->LastFrame().ui.missing, 0);
-    return shot ? *shot : platform::render::Image{};
+    return LoadShot(file);
   }
   static Rect ScreenRectOf(const std::string& path) {
     GameObject* object = widgets::Automation::Find(path);
@@ -103,20 +83,19 @@ class ConsentRenderTest : public RenderTest {
 
   class Services : public platform::di::Installer {
    public:
-    Services(QuietAdapter& adapter, QuietAnalytics& analytics) : adapter_(adapter), analytics_(analytics) {}
+    Services(adstest::QuietAdsAdapter& adapter, QuietAnalytics& analytics) : adapter_(adapter), analytics_(analytics) {}
     void InstallBindings(platform::di::Container& c) override {
       c.Bind<game::services::IAdsAdapter>().FromInstance(adapter_);
       c.Bind<game::services::IAnalyticsService>().FromInstance(analytics_);
     }
 
    private:
-    QuietAdapter& adapter_;
+    adstest::QuietAdsAdapter& adapter_;
     QuietAnalytics& analytics_;
   };
 
-  std::unique_ptr<widgets::EventSystem> events;
   std::uint64_t tweens = 0;
-  QuietAdapter adapter;
+  adstest::QuietAdsAdapter adapter;
   QuietAnalytics analytics;
   std::unique_ptr<platform::di::Context> context;
   std::optional<platform::tasks::Task<void>> check;

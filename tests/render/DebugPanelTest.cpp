@@ -97,13 +97,10 @@ class DebugPanelTest : public ::testing::Test {
     }
   }
   Image Shot(const std::string& name) {
-    const char* folder = std::getenv("MORVELL_SHOTS");
-    const std::filesystem::path file = (folder ? std::filesystem::path(folder) : shots.Path()) / (name + ".png");
+    const std::filesystem::path file = ShotFolder(shots.Path()) / (name + ".png");
     window->RequestScreenshot(file);
     w.runtime.RunFrame(1.0f / 60.0f);
-    auto shot = platform::render::LoadPng(file);
-    EXPECT_TRUE(shot) << file;
-    return shot ? *shot : Image{};
+    return LoadShot(file);
   }
   double Coins() {
     return w.Project().Resolve<game::common::BaseUserProfileModel>().GetCurrencyCount(game::common::Currencies::COINS);

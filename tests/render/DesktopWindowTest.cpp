@@ -12,7 +12,6 @@
 #include "platform/engine/ParticleSystem.h"
 #include "platform/render/DesktopWindow.h"
 #include "platform/widgets/Canvas.h"
-#include "platform/widgets/EventSystem.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
@@ -29,16 +28,8 @@ const Color kConfetti = app::RenderTestScene::kConfetti;
 
 // The test scene, as the program's "render-test" demo scene builds it: a model of lit details in front
 // of a sky with fog, confetti, and a UI with a panel, a coin sprite from the game's content and a text.
-class DesktopWindowTest : public RenderTest {
+class DesktopWindowTest : public UiRenderTest {
  protected:
-  DesktopWindowTest() { contentRoot = testsupport::ContentDir(); }
-
-  void BeforeAttach() override { events = std::make_unique<widgets::EventSystem>(&runtime); }
-  void TearDown() override {
-    RenderTest::TearDown();
-    events.reset();
-  }
-
   void BuildScene() {
     const app::RenderTestScene scene = app::BuildRenderTestScene();
     camera = scene.camera;
@@ -46,7 +37,6 @@ class DesktopWindowTest : public RenderTest {
     label = scene.label;
   }
 
-  std::unique_ptr<widgets::EventSystem> events;
   widgets::RectTransform* panel = nullptr;
   widgets::RectTransform* label = nullptr;
   const glm::vec3 confettiAt = app::RenderTestScene::kConfettiAt;

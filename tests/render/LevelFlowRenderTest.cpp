@@ -4,16 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
-#include <cstdlib>
 #include <set>
-#include <thread>
 
 #include "RenderFixture.h"
 #include "gameplay/DetailView.h"
 #include "gameplay/GameStage.h"
-#include "gameplay/LocationData.h"
-#include "gameplay/ModelTemplateLoader.h"
 #include "gameplay/ModelView.h"
 #include "gameplay/OneTypeBlockView.h"
 #include "gameplay/buildbutton/BuildButtonTemplates.h"
@@ -31,62 +26,32 @@ namespace {
 namespace widgets = platform::widgets;
 using game::gameplay::ModelView;
 
-class LevelFlowRenderTest : public RenderTest {
+class LevelFlowRenderTest : public UiRenderTest {
  protected:
-  LevelFlowRenderTest() {
-    contentRoot = testsupport::ContentDir();
-    windowSize = {540, 960};  // the game's window
-  }
+  LevelFlowRenderTest() { windowSize = {540, 960}; }  // the game's window
   void BeforeAttach() override {
-    events = std::make_unique<widgets::EventSystem>(&runtime);
+    UiRenderTest::BeforeAttach();
     platform::tween::Install(runtime);
-  }
-  void TearDown() override {
-    RenderTest::TearDown();
-    events.reset();
-  }
-
-  void Save(const Image& shot, const std::string& name) {
-    if (const char* folder = std::getenv("MORVELL_SHOTS")) {
-      std::string error;
-      EXPECT_TRUE(platform::render::WritePng(shot, std::filesystem::path(folder) / (name + ".png"), &error)) << error;
-    }
   }
 
   // The model's instance with its block types built in order up to `fraction` of all its details,
   // complete ranges merged, as a model in progress shows.
   ModelView* BuildPart(const std::string& id, float fraction) {
-    game::gameplay::ModelTemplateLoader::Current().SetContentRoot(testsupport::ContentDir());
-    location =
-        game::gameplay::LocationData::Load(testsupport::ContentDir() / game::gameplay::LocationData::kContentPath);
-    if (!location) return nullptr;
-    for (const auto& floor : location->FloorData())
-      for (const auto& level : floor.LevelDatas()) {
-        if (level->ModelId() != id) continue;
-        auto task = level->GetModelView();
-        for (int i = 0; i < 2000 && !task.IsCompleted(); ++i) {
-          runtime.RunFrame();
-          if (!task.IsCompleted()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        if (!task.IsCompleted() || !task.Result()) return nullptr;
-        auto* view = level->ModelTemplate().Instantiate().GetComponent<ModelView>();
-        int all = 0;
-        for (auto* block : view->BlockDatas()) all += static_cast<int>(block->Details().size());
-        int left = static_cast<int>(static_cast<float>(all) * fraction);
-        for (auto* block : view->BlockDatas()) {
-          const int n = std::min(left, static_cast<int>(block->Details().size()));
-          for (int i = 0; i < n; ++i) block->ShowDetail(i);
-          block->MergeCompleteRanges(n);
-          if (n > 0) last = block->Details()[n - 1]->GetTransform().Position();
-          left -= n;
+    ModelView* view = InstantiateShippedModel(id);
+    if (!view) return nullptr;
+    int all = 0;
+    for (auto* block : view->BlockDatas()) all += static_cast<int>(block->Details().size());
+    int left = static_cast<int>(static_cast<float>(all) * fraction);
+    for (auto* block : view->BlockDatas()) {
+      const int n = std::min(left, static_cast<int>(block->Details().size()));
+      for (int i = 0; i < n; ++i) block->ShowDetail(i);
+      block->MergeCompleteRanges(n);
+      if (n > 0) last = block->Details()[n - 1]->GetTransform().Position();
+      left -= n;
         }
         return view;
-      }
-    return nullptr;
   }
 
-  std::unique_ptr<widgets::EventSystem> events;
-  std::shared_ptr<game::gameplay::LocationData> location;
   glm::vec3 last{0.0f};
 };
 
@@ -98,10 +63,10 @@ TEST_F(LevelFlowRenderTest, APartBuiltModelStandsUnderTheSkyAndItsClouds) {
   stage.cameraView->FocusAtBlock(last, false);  // as the level flow leaves it after a start
   runtime.RunFor(1.0);
   const Image first = window->Capture();
-  Save(first, "stage");
+  KeepShot(first, "stage.png");
   runtime.RunFor(3.0);
   const Image later = window->Capture();
-  Save(later, "stage_later");
+  KeepShot(later, "stage_later.png");
 
   // The sky: its top colour at the top, lighter towards the bottom.
   const game::gameplay::SkyboxColors sky;
@@ -134,7 +99,7 @@ TEST_F(LevelFlowRenderTest, APartBuiltModelStandsUnderTheSkyAndItsClouds) {
   stage.gameView->PlayConfetti(10.0f);
   runtime.RunFor(2.5);
   const Image confetti = window->Capture();
-  Save(confetti, "confetti");
+  KeepShot(confetti, "confetti.png");
   int pink = 0, blue = 0;
   for (int y = 0; y < confetti.height; ++y)
     for (int x = 0; x < confetti.width; ++x) {
@@ -176,7 +141,7 @@ TEST_F(LevelFlowRenderTest, TheBuildButtonCardShowsItsLooks) {
   cards[0]->EnableClickTutorial();
   runtime.RunFor(0.2);
   const Image shot = window->Capture();
-  Save(shot, "build_buttons");
+  KeepShot(shot, "build_buttons.png");
 
   // The green build button of the first card, the white card around it, the dark veil of the locked one.
   const glm::ivec2 centre(shot.width / 2, shot.height / 2);

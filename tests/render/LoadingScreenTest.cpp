@@ -2,13 +2,8 @@
 // segmented bar lighting up as it fills. Screenshots go to $MORVELL_SHOTS when set (to look at them).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-
 #include "RenderFixture.h"
 #include "frame/GameScenes.h"
-#include "platform/tween/TweenManager.h"
-#include "platform/widgets/EventSystem.h"
 #include "platform/widgets/RectTransform.h"
 #include "ui/LoadingBarWidget.h"
 
@@ -17,35 +12,13 @@ namespace {
 
 namespace widgets = platform::widgets;
 
-class LoadingScreenTest : public RenderTest {
+class LoadingScreenTest : public TweenedUiRenderTest {
  protected:
-  LoadingScreenTest() { contentRoot = testsupport::ContentDir(); }
-  void BeforeAttach() override {
-    events = std::make_unique<widgets::EventSystem>(&runtime);
-    platform::tween::Install(runtime);
-  }
-  void TearDown() override {
-    RenderTest::TearDown();
-    events.reset();
-  }
-
-  Image Shot(const std::string& name) {
-    const char* folder = std::getenv("MORVELL_SHOTS");
-    const std::filesystem::path file = (folder ? std::filesystem::path(folder) : content.Path()) / (name + ".png");
-    window->RequestScreenshot(file);
-    runtime.RunFrame();
-    auto shot = platform::render::LoadPng(file);
-    EXPECT_TRUE(shot) << file;
-    return shot ? *shot : Image{};
-  }
   // The centre of a segment on the screen, counted from the bottom left.
   glm::ivec2 CentreOf(game::ui::LoadingBarWidget& bar, int segment) {
     const Rect r = static_cast<widgets::RectTransform&>(bar.loadingParts[segment]->GetTransform()).ScreenRect();
     return {static_cast<int>(r.x + r.width / 2), static_cast<int>(r.y + r.height / 2)};
   }
-
-  platform::tween::ScopedTweenManager tweens;
-  std::unique_ptr<widgets::EventSystem> events;
 };
 
 TEST_F(LoadingScreenTest, TheBarLightsItsSegmentsAsItFills) {

@@ -15,6 +15,7 @@
 #include <set>
 #include <string>
 
+#include "RenderSupport.h"
 #include "app/Options.h"
 #include "app/Program.h"
 #include "app/SceneCatalog.h"
@@ -22,10 +23,11 @@
 #include "platform/di/Container.h"
 #include "platform/di/Installer.h"
 #include "platform/di/Lifecycle.h"
-#include "platform/render/DesktopWindow.h"
 #include "platform/render/Image.h"
 #include "support/ConsentSeed.h"
+#include "support/JsonFiles.h"
 #include "support/TestEnvironment.h"
+#include "support/UiDump.h"
 
 namespace rendertest {
 namespace {
@@ -33,7 +35,6 @@ namespace {
 namespace fs = std::filesystem;
 using game::gameplay::ModelState;
 using nlohmann::json;
-using Rgba = std::array<std::uint8_t, 4>;
 
 const std::string kFloors = "Canvas/LocationScreen/Screen/Shelf/Viewport/Floors/";
 // Floors are listed from the top of the shelf: the last (third) one is floor 0.
@@ -100,44 +101,24 @@ GameRun RunGame(const json& steps, bool furtherOn) {
     catalog.AddToScene(app::SceneCatalog::kGame, [](platform::engine::SceneSetup& s) {
       s.context.AddInstaller(std::make_unique<FurtherOnInstaller>());
     });
-  const app::RunResult result = app::RunProgram(options, catalog, [](const app::Options& o, std::string& error) {
-    platform::render::WindowOptions window;
-    window.width = o.windowWidth;
-    window.height = o.windowHeight;
-    return std::unique_ptr<platform::render::IFrontend>(platform::render::DesktopWindow::Open(window, &error));
-  });
+  const app::RunResult result = app::RunProgram(options, catalog, DesktopFrontend());
   EXPECT_EQ(result.exitCode, 0) << result.error;
 
   GameRun run;
-  const char* keep = std::getenv("MORVELL_SHOTS");
   for (const json& step : steps) {
     if (!step.contains("screenshot")) continue;
     const std::string name = step["screenshot"].get<std::string>();
-    auto shot = platform::render::LoadPng(dir.Path() / name);
-    EXPECT_TRUE(shot) << name;
-    if (!shot) continue;
-    if (keep) platform::render::WritePng(*shot, fs::path(keep) / name);
-    run.shots[name] = *shot;
+    const platform::render::Image shot = LoadShot(dir.Path() / name);
+    if (shot.Empty()) continue;
+    KeepShot(shot, name);
+    run.shots[name] = shot;
   }
-  std::ifstream in(dir.Path() / "ui.json");
-  if (in) run.ui = json::parse(in, nullptr, false);
+  run.ui = testsupport::ReadJson(dir.Path() / "ui.json");
   return run;
 }
 
 // The dump's node at `path`, or null.
-const json* Node(const json& node, const std::string& path) {
-  if (node.value("path", "") == path) return &node;
-  if (node.contains("children"))
-    for (const json& child : node["children"])
-      if (const json* found = Node(child, path)) return found;
-  return nullptr;
-}
-const json* Find(const GameRun& run, const std::string& path) {
-  if (!run.ui.contains("canvases")) return nullptr;
-  for (const json& canvas : run.ui["canvases"])
-    if (const json* found = Node(canvas, path)) return found;
-  return nullptr;
-}
+const json* Find(const GameRun& run, const std::string& path) { return testsupport::FindNode(run.ui, path); }
 
 struct Box {
   int x = 0, y = 0, w = 0, h = 0;  // screen pixels, origin bottom-left
@@ -149,8 +130,6 @@ std::optional<Box> RectOf(const GameRun& run, const std::string& path) {
   return Box{r["x"].get<int>(), r["y"].get<int>(), r["width"].get<int>(), r["height"].get<int>()};
 }
 
-Rgba At(const platform::render::Image& shot, int x, int y) { return shot.At(x, shot.height - 1 - y); }
-
 // Pixels of the box that satisfy `test`, as a share of the box.
 template <class F>
 double Share(const platform::render::Image& shot, const Box& b, F test) {
@@ -158,7 +137,7 @@ double Share(const platform::render::Image& shot, const Box& b, F test) {
   for (int y = std::max(b.y, 0); y < std::min(b.y + b.h, shot.height); ++y)
     for (int x = std::max(b.x, 0); x < std::min(b.x + b.w, shot.width); ++x) {
       ++all;
-      hits += test(At(shot, x, y)) ? 1 : 0;
+      hits += test(Pixel(shot, x, y)) ? 1 : 0;
     }
   return all ? static_cast<double>(hits) / all : 0.0;
 }
@@ -194,8 +173,8 @@ TEST(LocationRender, TheFirstStartShowsTheShelfWithOnlyTheFirstModelToChoose) {
   EXPECT_LT(Share(shot, *tree, [](const Rgba& p) { return Brightness(p) > 200; }), 0.2);
   // A closed floor is darker than the open one (sampled in the back wall, above the models).
   const auto wall = [](const Box& b) { return Box{b.x + 20, b.y + b.h - 40, 40, 20}; };
-  EXPECT_LT(Brightness(At(shot, wall(*lockedShelf).x, wall(*lockedShelf).y)) + 40,
-            Brightness(At(shot, wall(*openShelf).x, wall(*openShelf).y)));
+  EXPECT_LT(Brightness(Pixel(shot, wall(*lockedShelf).x, wall(*lockedShelf).y)) + 40,
+            Brightness(Pixel(shot, wall(*openShelf).x, wall(*openShelf).y)));
   const json* name = Find(run, kFloor0 + "Model/Name");
   ASSERT_NE(name, nullptr);
   EXPECT_NE(name->value("text", "").find("House"), std::string::npos);
@@ -220,7 +199,7 @@ TEST(LocationRender, FurtherOnTheShelfShowsFinishedAndStartedModelsAndTheNextFlo
   std::set<int> colours;
   for (int y = finished->y; y < finished->y + finished->h; y += 3)
     for (int x = finished->x; x < finished->x + finished->w; x += 3) {
-      const Rgba p = At(shot, x, y);
+      const Rgba p = Pixel(shot, x, y);
       colours.insert((p[0] / 48) * 100 + (p[1] / 48) * 10 + p[2] / 48);
     }
   EXPECT_GT(colours.size(), 20u) << "the finished picture";

@@ -5,14 +5,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <set>
-#include <thread>
 
 #include "RenderFixture.h"
 #include "gameplay/LevelData.h"
 #include "gameplay/LocationData.h"
-#include "gameplay/ModelTemplateLoader.h"
 #include "gameplay/ModelView.h"
 #include "gameplay/OneTypeBlockView.h"
 #include "platform/render/Image.h"
@@ -37,30 +34,15 @@ class ModelsRenderTest : public RenderTest, public ::testing::WithParamInterface
 
   // The model's instance with every detail placed and every range merged, as a finished model shows.
   ModelView* BuildFinished(const std::string& id) {
-    game::gameplay::ModelTemplateLoader::Current().SetContentRoot(testsupport::ContentDir());
-    location = LocationData::Load(testsupport::ContentDir() / LocationData::kContentPath);
-    if (!location) return nullptr;
-    for (const auto& floor : location->FloorData())
-      for (const auto& level : floor.LevelDatas())
-        if (level->ModelId() == id) {
-          auto task = level->GetModelView();
-          for (int i = 0; i < 2000 && !task.IsCompleted(); ++i) {
-            runtime.RunFrame();
-            if (!task.IsCompleted()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-          }
-          if (!task.IsCompleted() || !task.Result()) return nullptr;
-          auto* view = level->ModelTemplate().Instantiate().GetComponent<ModelView>();
-          for (auto* block : view->BlockDatas()) {
-            const int n = static_cast<int>(block->Details().size());
-            for (int i = 0; i < n; ++i) block->ShowDetail(i);
-            block->MergeCompleteRanges(n);
-          }
-          return view;
-        }
-    return nullptr;
+    ModelView* view = InstantiateShippedModel(id);
+    if (!view) return nullptr;
+    for (auto* block : view->BlockDatas()) {
+      const int n = static_cast<int>(block->Details().size());
+      for (int i = 0; i < n; ++i) block->ShowDetail(i);
+      block->MergeCompleteRanges(n);
+    }
+    return view;
   }
-
-  std::shared_ptr<LocationData> location;
 };
 
 TEST_P(ModelsRenderTest, AFinishedModelShowsOverTheBackground) {
@@ -87,11 +69,7 @@ TEST_P(ModelsRenderTest, AFinishedModelShowsOverTheBackground) {
   AddSun();
 
   const Image shot = window->Capture();
-  if (const char* folder = std::getenv("MORVELL_SHOTS")) {
-    std::string error;
-    EXPECT_TRUE(platform::render::WritePng(shot, std::filesystem::path(folder) / (GetParam() + ".png"), &error))
-        << error;
-  }
+  KeepShot(shot, GetParam() + ".png");
   const Rgba background = ToRgba(camera->backgroundColor);
   int covered = 0;
   double sumX = 0, sumY = 0;

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "RenderSupport.h"
 #include "app/Program.h"
 #include "app/SceneCatalog.h"
 #include "common/BaseUserProfileModel.h"
@@ -21,54 +22,26 @@
 #include "platform/di/Container.h"
 #include "platform/di/SignalBus.h"
 #include "platform/engine/GameObject.h"
-#include "platform/render/DesktopWindow.h"
 #include "platform/render/Image.h"
 #include "support/ConsentSeed.h"
+#include "support/JsonFiles.h"
 #include "support/TestEnvironment.h"
+#include "support/UiDump.h"
 
+namespace rendertest {
 namespace {
 
 namespace fs = std::filesystem;
 namespace engine = platform::engine;
 using nlohmann::json;
-using Rgba = std::array<std::uint8_t, 4>;
+using testsupport::TextOf;
 
-fs::path ShotFolder(const testsupport::TempDir& dir) {
-  const char* folder = std::getenv("MORVELL_SHOTS");
-  return folder ? fs::path(folder) : dir.Path();
-}
-
+// The pixel at (x, y) from the bottom left, a point outside the picture taken at its edge.
 Rgba PixelAt(const platform::render::Image& image, float x, float y) {
-  const int px = std::clamp(static_cast<int>(x), 0, image.width - 1);
-  const int py = std::clamp(static_cast<int>(y), 0, image.height - 1);
-  return image.At(px, image.height - 1 - py);
+  return Pixel(image, std::clamp(static_cast<int>(x), 0, image.width - 1),
+               std::clamp(static_cast<int>(y), 0, image.height - 1));
 }
-
-int Distance(const Rgba& a, const Rgba& b) {
-  int d = 0;
-  for (int i = 0; i < 3; ++i) d = std::max(d, std::abs(int(a[i]) - int(b[i])));
-  return d;
-}
-
-// The node of a UI dump at `path` (its "path" field), or null.
-const json* Node(const json& node, const std::string& path) {
-  if (!node.is_object()) return nullptr;
-  if (node.value("path", "") == path) return &node;
-  if (auto children = node.find("children"); children != node.end())
-    for (const json& child : *children)
-      if (const json* found = Node(child, path)) return found;
-  return nullptr;
-}
-const json* Find(const json& dump, const std::string& path) {
-  for (const json& canvas : dump["canvases"])
-    if (const json* found = Node(canvas, path)) return found;
-  return nullptr;
-}
-// The text of the node at `path`, "" when it has none.
-std::string TextOf(const json& dump, const std::string& path) {
-  const json* node = Find(dump, path);
-  return node && node->contains("text") && (*node)["text"].is_string() ? (*node)["text"].get<std::string>() : "";
-}
+const json* Find(const json& dump, const std::string& path) { return testsupport::FindNode(dump, path); }
 
 constexpr const char* kHouse = "Canvas/LocationScreen/Screen/Shelf/Viewport/Floors/Floor[2]/Model";
 constexpr const char* kRow = "Canvas/Views/GameScreenWindow/List/Viewport/Content";
@@ -109,29 +82,17 @@ class PlayScreenRenderTest : public ::testing::Test {
     app::Options options;
     options.dataDir = (dir.Path() / "data").string();
     options.script = file.string();
-    return app::RunProgram(options, app::GameCatalog(), [](const app::Options& o, std::string& error) {
-      platform::render::WindowOptions window;
-      window.width = o.windowWidth;
-      window.height = o.windowHeight;
-      return std::unique_ptr<platform::render::IFrontend>(platform::render::DesktopWindow::Open(window, &error));
-    });
+    return app::RunProgram(options, app::GameCatalog(), DesktopFrontend());
   }
-  platform::render::Image Shot(const std::string& name) {
-    auto image = platform::render::LoadPng(ShotFolder(dir) / (name + ".png"));
-    EXPECT_TRUE(image) << name;
-    return image ? *image : platform::render::Image{};
-  }
-  json Dump(const std::string& name) {
-    std::ifstream in(ShotFolder(dir) / (name + ".json"));
-    return json::parse(in, nullptr, false);
-  }
+  platform::render::Image Shot(const std::string& name) { return LoadShot(ShotFolder(dir.Path()) / (name + ".png")); }
+  json Dump(const std::string& name) { return testsupport::ReadJson(ShotFolder(dir.Path()) / (name + ".json")); }
 
   testsupport::TempDir dir;
 };
 
 
 TEST_F(PlayScreenRenderTest, TheModelTheHudAndTheButtonsWithTheirPicturesShow) {
-  const std::string shots = ShotFolder(dir).string() + "/";
+  const std::string shots = ShotFolder(dir.Path()).string() + "/";
   const std::string first = std::string(kRow) + "/BuildButton/Button";
   json script = json::array({
       {{"waitFor", first}, {"timeout", 30}},
@@ -179,7 +140,7 @@ TEST_F(PlayScreenRenderTest, TheModelTheHudAndTheButtonsWithTheirPicturesShow) {
   const auto& r = (*picture)["rect"];
   const float px = r["x"].get<float>(), py = r["y"].get<float>(), pw = r["width"].get<float>(),
               ph = r["height"].get<float>();
-  EXPECT_GT(Distance(PixelAt(start, px + pw / 2, py + ph / 2), PixelAt(start, px + 2, py + 2)), 30)
+  EXPECT_GT(ChannelDistance(PixelAt(start, px + pw / 2, py + ph / 2), PixelAt(start, px + 2, py + 2)), 30)
       << "the block type's picture is drawn";
 
   // The taps and the hold bought details: the first type's count grew, the coins went down and the
@@ -191,12 +152,12 @@ TEST_F(PlayScreenRenderTest, TheModelTheHudAndTheButtonsWithTheirPicturesShow) {
   int modelPixels = 0;
   for (int y = 440; y < 620; y += 10)
     for (int x = 100; x < 440; x += 10)
-      modelPixels += Distance(PixelAt(built, x, y), PixelAt(start, x, y)) > 40 ? 1 : 0;
+      modelPixels += ChannelDistance(PixelAt(built, x, y), PixelAt(start, x, y)) > 40 ? 1 : 0;
   EXPECT_GT(modelPixels, 10) << "the model's first details show in the middle";
 }
 
 TEST_F(PlayScreenRenderTest, TheHintsOfTheTutorialShowInTurnAndTheRowScrollsToTheLockedOnes) {
-  const std::string shots = ShotFolder(dir).string() + "/";
+  const std::string shots = ShotFolder(dir.Path()).string() + "/";
   const std::string first = std::string(kRow) + "/BuildButton/Button";
   json script = json::array({
       {{"waitFor", std::string(kRow) + "/BuildButton/ClickTutorial"}, {"timeout", 30}},
@@ -235,7 +196,7 @@ TEST_F(PlayScreenRenderTest, TheHintsOfTheTutorialShowInTurnAndTheRowScrollsToTh
   const auto& r = (*hand)["rect"];
   const Rgba atHand = PixelAt(hint, r["x"].get<float>() + r["width"].get<float>() * 0.55f,
                               r["y"].get<float>() + r["height"].get<float>() * 0.5f);
-  EXPECT_GT(Distance(atHand, Rgba{52, 199, 89, 255}), 30) << "something other than the green button shows there";
+  EXPECT_GT(ChannelDistance(atHand, Rgba{52, 199, 89, 255}), 30) << "something other than the green button shows there";
   // Then the scene's hint with its caption, then the hold hint on the first button.
   const json sceneUi = Dump("play-scene-hint");
   const json* sceneHint = Find(sceneUi, "Canvas/Views/GameScreenWindow/TapScreenTutorial");
@@ -260,3 +221,4 @@ TEST_F(PlayScreenRenderTest, TheHintsOfTheTutorialShowInTurnAndTheRowScrollsToTh
 }
 
 }  // namespace
+}  // namespace rendertest

@@ -3,19 +3,14 @@
 // keeps copies for a look).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "RenderFixture.h"
-#include "common/DataContainer.h"
-#include "common/SaveTypes.h"
-#include "common/UserProfileInstaller.h"
 #include "common_modules/quests/AchievementsWindow.h"
 #include "common_modules/quests/QuestSaveData.h"
 #include "common_modules/quests/QuestsDemoScene.h"
+#include "common_modules/quests/QuestsDemoStart.h"
 #include "platform/di/Context.h"
 #include "platform/render/Image.h"
 #include "platform/widgets/Automation.h"
-#include "platform/widgets/EventSystem.h"
 #include "platform/widgets/RectTransform.h"
 
 namespace rendertest {
@@ -24,37 +19,19 @@ namespace {
 namespace quests = game::common_modules::quests;
 namespace widgets = platform::widgets;
 
-class Project : public platform::di::Installer {
- public:
-  explicit Project(std::filesystem::path saves) : saves_(std::move(saves)) {}
-  void InstallBindings(platform::di::Container& c) override {
-    c.Bind<game::common::DataContainer>().FromInstance(
-        std::make_unique<game::common::DataContainer>(saves_, game::common::SaveTypes()));
-    game::common::UserProfileInstaller().InstallBindings(c);
-  }
-
- private:
-  std::filesystem::path saves_;
-};
-
-class QuestsDemoRenderTest : public RenderTest {
+class QuestsDemoRenderTest : public UiRenderTest {
  protected:
   void SetUp() override {
-    contentRoot = testsupport::ContentDir();
-    RenderTest::SetUp();
+    UiRenderTest::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
-    project.AddInstaller(std::make_unique<Project>(saves.Path() / "Saves"));
-    world.Scenes().StartProjectContext(project);
-    world.Scenes().Register(quests::kQuestsDemoScene, quests::BuildQuestsDemoScene);
-    world.Scenes().LoadScene(quests::kQuestsDemoScene);
+    queststest::StartQuestsDemo(world, project, saves.Path() / "Saves");
     Frames(5);
   }
   void TearDown() override {
     if (window) runtime.Shutdown();
     project.End();
-    RenderTest::TearDown();
+    UiRenderTest::TearDown();
   }
-  void BeforeAttach() override { events = std::make_unique<widgets::EventSystem>(&runtime); }
 
   void Frames(int n) {
     for (int i = 0; i < n; ++i) runtime.RunFrame(1.0f / 60.0f);
@@ -66,12 +43,9 @@ class QuestsDemoRenderTest : public RenderTest {
   Image Shot(const std::string& name) {
     const std::filesystem::path file = content.Path() / (name + ".png");
     EXPECT_TRUE(window->TakeScreenshot(file));
-    if (const char* keep = std::getenv("MORVELL_SHOTS"))
-      std::filesystem::copy_file(file, std::filesystem::path(keep) / file.filename(),
-                                 std::filesystem::copy_options::overwrite_existing);
-    auto image = platform::render::LoadPng(file);
-    EXPECT_TRUE(image);
-    return image ? *image : Image{};
+    Image image = LoadShot(file);
+    KeepShot(image, file.filename());
+    return image;
   }
   // The colour at the centre of an object, in the screenshot.
   Rgba At(const Image& shot, const std::string& path, glm::vec2 offset = {0, 0}) {
@@ -85,7 +59,6 @@ class QuestsDemoRenderTest : public RenderTest {
 
   testsupport::TempDir saves;
   platform::di::Context project{"Project"};
-  std::unique_ptr<widgets::EventSystem> events;
 };
 
 bool Greenish(const Rgba& c) { return c[1] > c[0] + 40 && c[1] > c[2] + 40; }

@@ -2,7 +2,14 @@
 
 #include <dlfcn.h>
 
+#include <chrono>
+#include <thread>
+
 #include "app/DemoScenes.h"
+#include "gameplay/LevelData.h"
+#include "gameplay/LocationData.h"
+#include "gameplay/ModelTemplateLoader.h"
+#include "gameplay/ModelView.h"
 #include "platform/engine/Input.h"
 #include "platform/engine/Math.h"
 
@@ -113,9 +120,35 @@ MeshRenderer& RenderTest::AddMesh(const std::shared_ptr<Mesh>& mesh, const std::
   return renderer;
 }
 
+Image RenderTest::Shot(const std::string& name) {
+  const std::filesystem::path file = ShotFolder(content.Path()) / (name + ".png");
+  window->RequestScreenshot(file);
+  runtime.RunFrame();
+  return LoadShot(file);
+}
+
 glm::ivec2 RenderTest::ScreenOf(glm::vec3 point) const {
   const glm::vec3 s = camera->WorldToScreenPoint(point);
   return {static_cast<int>(s.x), static_cast<int>(s.y)};
+}
+
+game::gameplay::ModelView* RenderTest::InstantiateShippedModel(const std::string& id) {
+  using game::gameplay::LocationData;
+  game::gameplay::ModelTemplateLoader::Current().SetContentRoot(testsupport::ContentDir());
+  shippedLocation = LocationData::Load(testsupport::ContentDir() / LocationData::kContentPath);
+  if (!shippedLocation) return nullptr;
+  for (const auto& floor : shippedLocation->FloorData())
+    for (const auto& level : floor.LevelDatas()) {
+      if (level->ModelId() != id) continue;
+      auto task = level->GetModelView();
+      for (int i = 0; i < 2000 && !task.IsCompleted(); ++i) {
+        runtime.RunFrame();
+        if (!task.IsCompleted()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      }
+      if (!task.IsCompleted() || !task.Result()) return nullptr;
+      return level->ModelTemplate().Instantiate().GetComponent<game::gameplay::ModelView>();
+    }
+  return nullptr;
 }
 
 }  // namespace rendertest

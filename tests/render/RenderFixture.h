@@ -1,12 +1,14 @@
 #pragma once
 // Shared set-up of the tests that open a window (run under a display: xvfb-run in CI): a world with a
-// scene, the desktop window on it, and builders for cameras, meshes, materials and pixel checks.
+// scene, the desktop window on it, builders for cameras, meshes and materials, and screenshots (pixel
+// checks: RenderSupport.h).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <memory>
 #include <string>
 
+#include "RenderSupport.h"
 #include "platform/engine/Camera.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Light.h"
@@ -18,26 +20,20 @@
 #include "platform/engine/World.h"
 #include "platform/render/DesktopWindow.h"
 #include "platform/tasks/Scheduler.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/widgets/EventSystem.h"
 #include "support/TestEnvironment.h"
+
+namespace game::gameplay {
+class LocationData;
+class ModelView;
+}  // namespace game::gameplay
 
 namespace rendertest {
 
 using namespace platform::engine;
 using platform::render::DesktopWindow;
 using platform::render::Image;
-
-using Rgba = std::array<std::uint8_t, 4>;
-
-inline int ChannelDistance(const Rgba& a, const Rgba& b) {
-  int d = 0;
-  for (int i = 0; i < 3; ++i) d = std::max(d, std::abs(int(a[i]) - int(b[i])));
-  return d;
-}
-
-inline Rgba ToRgba(const Color& c) {
-  const Color32 c32(c);
-  return {c32.r, c32.g, c32.b, 255};
-}
 
 // A unit cube centred on its origin, with normals, white vertex colours.
 std::shared_ptr<Mesh> CubeMesh();
@@ -61,10 +57,15 @@ class RenderTest : public ::testing::Test {
   std::shared_ptr<Material> MakeMaterial(const std::string& shader, const Color& color);
   MeshRenderer& AddMesh(const std::shared_ptr<Mesh>& mesh, const std::shared_ptr<Material>& material,
                         glm::vec3 position, Transform* parent = nullptr);
-  // The pixel at (x, y) counted from the bottom left, like the engine's screen points.
-  static Rgba Pixel(const Image& image, int x, int y) { return image.At(x, image.height - 1 - y); }
+  // A screenshot of the next frame, written as <name>.png into $MORVELL_SHOTS (when set) or the content
+  // folder, and read back.
+  Image Shot(const std::string& name);
   // The screen point of a world point.
   glm::ivec2 ScreenOf(glm::vec3 world) const;
+  // An instance of the shipped model `id`, its template read from the content (frames run while it
+  // loads), none of its details shown yet; null when it does not load. The shipped catalogue stays
+  // loaded with the test.
+  game::gameplay::ModelView* InstantiateShippedModel(const std::string& id);
 
   glm::ivec2 windowSize{kWidth, kHeight};  // a test may set another in its constructor
   testsupport::TempDir content;            // content folder of the window (textures/, sprites/) ...
@@ -75,6 +76,33 @@ class RenderTest : public ::testing::Test {
   Runtime runtime{world};
   std::unique_ptr<DesktopWindow> window;
   Camera* camera = nullptr;
+  std::shared_ptr<game::gameplay::LocationData> shippedLocation;
+};
+
+// A render test of the game's screens: the shipped content and the UI's event system (made before the
+// window attaches, gone once it has detached).
+class UiRenderTest : public RenderTest {
+ protected:
+  UiRenderTest() { contentRoot = testsupport::ContentDir(); }
+  void BeforeAttach() override { events = std::make_unique<platform::widgets::EventSystem>(&runtime); }
+  void TearDown() override {
+    RenderTest::TearDown();
+    events.reset();
+  }
+
+  std::unique_ptr<platform::widgets::EventSystem> events;
+};
+
+// A render test of the game's screens with their tweens playing: a tween manager of the test's own,
+// stepped by the runtime.
+class TweenedUiRenderTest : public UiRenderTest {
+ protected:
+  void BeforeAttach() override {
+    UiRenderTest::BeforeAttach();
+    platform::tween::Install(runtime);
+  }
+
+  platform::tween::ScopedTweenManager tweens;
 };
 
 }  // namespace rendertest

@@ -3,15 +3,10 @@
 // now" takes it away and ends the flow. Screenshots go to $MORVELL_SHOTS when set (to look at them).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-
 #include "RenderFixture.h"
 #include "frame/GameScenes.h"
 #include "platform/sdk/review/StoreReview.h"
-#include "platform/tween/TweenManager.h"
 #include "platform/widgets/Automation.h"
-#include "platform/widgets/EventSystem.h"
 #include "platform/widgets/RectTransform.h"
 #include "services/review/NativeRateUsManager.h"
 
@@ -21,15 +16,10 @@ namespace {
 namespace widgets = platform::widgets;
 using platform::sdk::StoreReview;
 
-class ReviewCardTest : public RenderTest {
+class ReviewCardTest : public TweenedUiRenderTest {
  protected:
-  ReviewCardTest() { contentRoot = testsupport::ContentDir(); }
-  void BeforeAttach() override {
-    events = std::make_unique<widgets::EventSystem>(&runtime);
-    platform::tween::Install(runtime);
-  }
   void SetUp() override {
-    RenderTest::SetUp();
+    TweenedUiRenderTest::SetUp();
     if (!window) return;
     SDL_SetWindowSize(window->Handle(), 540, 960);  // the phone window, so the texts are their real size
     runtime.RunFrame();
@@ -40,15 +30,6 @@ class ReviewCardTest : public RenderTest {
     events.reset();
   }
 
-  Image Shot(const std::string& name) {
-    const char* folder = std::getenv("MORVELL_SHOTS");
-    const std::filesystem::path file = (folder ? std::filesystem::path(folder) : content.Path()) / (name + ".png");
-    window->RequestScreenshot(file);
-    runtime.RunFrame();
-    auto shot = platform::render::LoadPng(file);
-    EXPECT_TRUE(shot) << file;
-    return shot ? *shot : Image{};
-  }
   glm::ivec2 CentreOf(const std::string& path) {
     GameObject* object = widgets::Automation::Find(std::string(StoreReview::kCardName) + "/" + path);
     EXPECT_NE(object, nullptr) << path;
@@ -60,8 +41,6 @@ class ReviewCardTest : public RenderTest {
     ASSERT_TRUE(automation->Tap(std::string(StoreReview::kCardName) + "/" + path)) << path;
   }
 
-  platform::tween::ScopedTweenManager tweens;
-  std::unique_ptr<widgets::EventSystem> events;
   std::unique_ptr<widgets::Automation> automation = std::make_unique<widgets::Automation>(runtime);
   StoreReview store{{.requestFrames = 1, .launchFrames = 1, .showCard = true}};
 };

@@ -12,7 +12,6 @@
 #include "platform/core/Clock.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/Image.h"
-#include "platform/widgets/EventSystem.h"
 #include "platform/widgets/RectTransform.h"
 #include "techart/batching/AreaBatcher.h"
 #include "techart/bezier/BezierData.h"
@@ -55,15 +54,8 @@ Found FindColour(const Image& shot, const Rgba& colour, int tolerance, int x0 = 
 
 int Brightness(const Rgba& c) { return c[0] + c[1] + c[2]; }
 
-class TechArtRenderTest : public RenderTest {
+class TechArtRenderTest : public UiRenderTest {
  protected:
-  TechArtRenderTest() { contentRoot = testsupport::ContentDir(); }
-  void BeforeAttach() override { events = std::make_unique<platform::widgets::EventSystem>(&runtime); }
-  void TearDown() override {
-    RenderTest::TearDown();
-    events.reset();
-  }
-
   // Loads the demo scene and runs a few frames (its start-up actions run in the first of them).
   void LoadDemo(const std::string& name, int frames = 3) {
     for (const auto& scene : techart::demo::DemoScenes())
@@ -76,10 +68,7 @@ class TechArtRenderTest : public RenderTest {
   }
   Image Shot(const std::string& name) {
     Image shot = window->Capture();
-    if (const char* folder = std::getenv("MORVELL_SHOTS")) {
-      std::string error;
-      EXPECT_TRUE(platform::render::WritePng(shot, std::filesystem::path(folder) / (name + ".png"), &error)) << error;
-    }
+    KeepShot(shot, name + ".png");
     return shot;
   }
   template <class T>
@@ -98,8 +87,6 @@ class TechArtRenderTest : public RenderTest {
       }
     return n;
   }
-
-  std::unique_ptr<platform::widgets::EventSystem> events;
 };
 
 // ---- the demo scenes

@@ -8,6 +8,7 @@
 
 #include "platform/core/BuildInfo.h"
 #include "platform/core/Clock.h"
+#include "platform/core/DataFolder.h"
 #include "platform/core/Log.h"
 
 namespace testsupport {
@@ -24,6 +25,10 @@ TempDir::~TempDir() {
   std::error_code ec;
   std::filesystem::remove_all(path_, ec);
 }
+
+TempDataFolder::TempDataFolder() { platform::core::SetDataFolder(Path()); }
+
+TempDataFolder::~TempDataFolder() { platform::core::SetDataFolder({}); }
 
 std::filesystem::path ContentDir() {
   if (const char* env = std::getenv("MORVELL_CONTENT_DIR")) return env;

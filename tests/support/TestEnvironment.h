@@ -1,6 +1,7 @@
 #pragma once
 // Shared set-up of the test programs: quiet console log (MORVELL_TEST_LOG=1 shows it), a fresh
-// simulated process clock per test, and temporary folders removed afterwards.
+// simulated process clock per test, and temporary folders removed afterwards (one of them may be the
+// process's data folder meanwhile).
 #include <filesystem>
 #include <string>
 
@@ -17,6 +18,14 @@ class TempDir {
 
  private:
   std::filesystem::path path_;
+};
+
+// A TempDir that is the process's data folder (platform::core::SetDataFolder) while it lives; the
+// data folder is unset again before the folder goes.
+class TempDataFolder : public TempDir {
+ public:
+  TempDataFolder();
+  ~TempDataFolder();
 };
 
 // The content folder of the source tree.

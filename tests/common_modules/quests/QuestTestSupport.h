@@ -12,11 +12,11 @@
 #include "common/BaseUserProfileModel.h"
 #include "common/DataContainer.h"
 #include "common/SaveTypes.h"
-#include "common/UserProfileInstaller.h"
 #include "common_modules/quests/AchievementsConfig.h"
 #include "common_modules/quests/DailyQuestsConfig.h"
 #include "common_modules/quests/QuestNotificationView.h"
 #include "common_modules/quests/QuestsDemoScene.h"
+#include "common_modules/quests/QuestsDemoStart.h"
 #include "common_modules/quests/ShowNotificationCommand.h"
 #include "platform/core/Clock.h"
 #include "platform/di/Container.h"
@@ -30,6 +30,7 @@
 #include "platform/widgets/Automation.h"
 #include "platform/widgets/EventSystem.h"
 #include "platform/widgets/Text.h"
+#include "support/SceneWorld.h"
 #include "support/TestEnvironment.h"
 
 namespace queststest {
@@ -73,17 +74,8 @@ class RecordingNotifications : public ShowNotificationCommand {
   std::vector<Request> requests;
 };
 
-// A world with one open scene and a banner view object, for classes that need a scene component.
-struct SceneWorld {
-  SceneWorld() {
-    world.Scenes().Register("Test", [](platform::engine::SceneSetup&) {});
-    world.Scenes().LoadSceneAsync("Test", platform::engine::LoadSceneMode::Additive);
-    runtime.RunFrame();
-  }
-  platform::tasks::ScopedScheduler scheduler;
-  platform::engine::World world;
-  platform::engine::Runtime runtime{world};
-};
+// A world with one open scene, for classes that need a scene component.
+using testsupport::SceneWorld;
 
 // The save container and the wallet of a test, in a temporary folder.
 struct Saves {
@@ -119,10 +111,7 @@ class QuestsDemo : public ::testing::Test {
     ui = std::make_unique<platform::widgets::Automation>(*runtime);
     world->GetInput().SetScreenSize(1080, 1920);
     project = std::make_unique<platform::di::Context>("Project");
-    project->AddInstaller(std::make_unique<ProjectBindings>(saves.Path() / "Saves"));
-    world->Scenes().StartProjectContext(*project);
-    world->Scenes().Register(kQuestsDemoScene, BuildQuestsDemoScene);
-    world->Scenes().LoadScene(kQuestsDemoScene);
+    StartQuestsDemo(*world, *project, saves.Path() / "Saves");
     Frames(3);
   }
   // Ends the run like the program does: the scene goes, then the project context (which saves).
@@ -184,20 +173,6 @@ class QuestsDemo : public ::testing::Test {
   static constexpr const char* kDriver = "DriverCanvas/ExampleQuestContoller/";
   static constexpr const char* kAchievements = "Canvas/AchievementsWindow/Root/Panel/";
   static constexpr const char* kDaily = "Canvas/DailyQuestWindow/Root/Panel/";
-
- private:
-  class ProjectBindings : public platform::di::Installer {
-   public:
-    explicit ProjectBindings(std::filesystem::path saves) : saves_(std::move(saves)) {}
-    void InstallBindings(platform::di::Container& c) override {
-      c.Bind<game::common::DataContainer>().FromInstance(
-          std::make_unique<game::common::DataContainer>(saves_, game::common::SaveTypes()));
-      game::common::UserProfileInstaller().InstallBindings(c);
-    }
-
-   private:
-    std::filesystem::path saves_;
-  };
 
  protected:
   testsupport::TempDir saves;

@@ -6,9 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "ShopDemoStart.h"
 #include "ShopFixture.h"
-#include "common/UserProfileInstaller.h"
-#include "common_modules/demo/ShopDemo.h"
 #include "common_modules/shop/ItemPreviewDrawer.h"
 #include "common_modules/shop/ShopController.h"
 #include "common_modules/shop/ShopListElement.h"
@@ -19,7 +18,6 @@
 #include "platform/di/Context.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Input.h"
-#include "platform/engine/Resources.h"
 #include "platform/engine/Runtime.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/World.h"
@@ -30,6 +28,7 @@
 #include "platform/widgets/HorizontalPager.h"
 #include "platform/widgets/Text.h"
 #include "platform/widgets/Toggle.h"
+#include "support/ProfileProjectInstaller.h"
 
 namespace shoptest {
 namespace {
@@ -61,30 +60,14 @@ class ShopViewTest : public ::testing::Test {
   ShopViewTest() {
     platform::tween::Install(runtime);
     world.GetInput().SetScreenSize(1080, 1920);
-    struct Project : platform::di::Installer {
-      explicit Project(DataContainer& d) : data(d) {}
-      void InstallBindings(platform::di::Container& c) override {
-        c.Bind<DataContainer>().FromInstance(data);
-        game::common::UserProfileInstaller().InstallBindings(c);
-      }
-      DataContainer& data;
-    };
-    project.AddInstaller(std::make_unique<Project>(records));
+    project.AddInstaller(std::make_unique<testsupport::ProfileProjectInstaller>(records));
     world.Scenes().StartProjectContext(project);
     profile = &project.GetContainer().Resolve<BaseUserProfileModel>();
   }
 
   // Starts the demo scene over `inventories` with `perPage` cells a page.
   void Start(std::vector<ShopInventory> inventories, int perPage = 4) {
-    auto configuration = std::make_shared<ShopConfiguration>();
-    configuration->maxItemsPerPage = perPage;
-    configuration->Inventories = std::move(inventories);
-    world.GetResources().Add<ShopConfiguration>(ShopConfiguration::kResourceName, configuration);
-    world.Scenes().Register("Shop",
-                            [](platform::engine::SceneSetup& s) { game::common_modules::demo::ShopDemo::Build(s); });
-    world.Scenes().LoadSceneAsync("Shop", platform::engine::LoadSceneMode::Additive);
-    Frames(3);
-    view = platform::engine::FindObjectOfType<ShopView>(true);
+    view = StartShopDemo(world, runtime, std::move(inventories), perPage);
     ASSERT_NE(view, nullptr);
   }
   void Frames(int n) {

@@ -11,10 +11,10 @@
 #include "platform/engine/Runtime.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/World.h"
-#include "platform/tasks/Scheduler.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/ScrollRect.h"
+#include "support/SceneWorld.h"
 
 namespace {
 
@@ -22,18 +22,8 @@ using game::common_modules::utils::EngineExtensions;
 using namespace platform::engine;
 namespace widgets = platform::widgets;
 
-class EngineExtensionsTest : public ::testing::Test {
+class EngineExtensionsTest : public ::testing::Test, protected testsupport::SceneWorld {
  protected:
-  platform::tasks::ScopedScheduler scheduler;
-  World world;
-  Runtime runtime{world};
-
-  void SetUp() override {
-    world.Scenes().Register("Test", [](SceneSetup&) {});
-    world.Scenes().LoadSceneAsync("Test", LoadSceneMode::Additive);
-    runtime.RunFrame();
-  }
-
   // An animator whose controller holds a "Disappear" clip of `length` seconds.
   Animator& MakeAnimator(float length, float speed) {
     auto clip = std::make_shared<AnimationClip>();

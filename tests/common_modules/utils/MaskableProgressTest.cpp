@@ -7,9 +7,9 @@
 #include "platform/engine/Runtime.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/World.h"
-#include "platform/tasks/Scheduler.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
+#include "support/SceneWorld.h"
 
 namespace {
 
@@ -17,19 +17,13 @@ using game::common_modules::utils::MaskableProgress;
 using namespace platform::engine;
 namespace widgets = platform::widgets;
 
-class MaskableProgressTest : public ::testing::Test {
+class MaskableProgressTest : public ::testing::Test, protected testsupport::SceneWorld {
  protected:
-  platform::tasks::ScopedScheduler scheduler;
-  World world;
-  Runtime runtime{world};
   widgets::RectTransform* filler = nullptr;
   widgets::Text* label = nullptr;
   MaskableProgress* bar = nullptr;
 
   void SetUp() override {
-    world.Scenes().Register("Test", [](SceneSetup&) {});
-    world.Scenes().LoadSceneAsync("Test", LoadSceneMode::Additive);
-    runtime.RunFrame();
     widgets::RectTransform& frame = widgets::CreateUiObject("Bar", nullptr);
     frame.SetSizeDelta({200.0f, 40.0f});
     frame.GetGameObject().SetActive(false);

@@ -9,10 +9,10 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/World.h"
-#include "platform/tasks/Scheduler.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Toggle.h"
+#include "support/SceneWorld.h"
 
 namespace {
 
@@ -21,19 +21,13 @@ using namespace platform::engine;
 using platform::widgets::Toggle;
 using platform::widgets::ToggleGroup;
 
-class PageIndicatorTest : public ::testing::Test {
+class PageIndicatorTest : public ::testing::Test, protected testsupport::SceneWorld {
  protected:
-  platform::tasks::ScopedScheduler scheduler;
-  World world;
-  Runtime runtime{world};
   std::vector<std::string> changes;  // "<dot>:<on|off>" of every dot notification
   PageIndicator* indicator = nullptr;
   ToggleGroup* group = nullptr;
 
   void SetUp() override {
-    world.Scenes().Register("Test", [](SceneSetup&) {});
-    world.Scenes().LoadSceneAsync("Test", LoadSceneMode::Additive);
-    runtime.RunFrame();
     world.GetTemplates().Register("Dot", [](GameObject& root) {
       platform::widgets::EnsureRect(root);
       root.AddComponent<platform::widgets::Image>();

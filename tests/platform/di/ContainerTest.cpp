@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "DiErrors.h"
 #include "platform/di/Container.h"
 #include "platform/di/Context.h"
 
@@ -178,14 +179,7 @@ struct WindowController : di::IInjectable, di::IInitializable {
   ViewFactory* factory = nullptr;
 };
 
-std::string ErrorOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const di::Error& e) {
-    return e.what();
-  }
-  return "<no error>";
-}
+using ditest::ErrorOf;
 
 }  // namespace
 

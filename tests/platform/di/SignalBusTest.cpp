@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "DiErrors.h"
 #include "platform/core/Log.h"
 #include "platform/di/Context.h"
 #include "platform/di/SignalBus.h"
@@ -42,14 +43,7 @@ class SignalBusTest : public ::testing::Test {
   std::vector<std::string> calls;
 };
 
-std::string ErrorOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const di::Error& e) {
-    return e.what();
-  }
-  return "<no error>";
-}
+using ditest::ErrorOf;
 
 }  // namespace
 

@@ -10,7 +10,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/World.h"
 #include "platform/sdk/referrer/InstallReferrer.h"
-#include "platform/tasks/Scheduler.h"
+#include "support/SceneWorld.h"
 #include "support/TestEnvironment.h"
 
 using platform::sdk::InstallReferrer;
@@ -32,18 +32,10 @@ class Receiver : public platform::engine::Component {
   std::vector<std::string>& got_;
 };
 
-class ReferrerTest : public ::testing::Test {
+class ReferrerTest : public ::testing::Test, protected testsupport::SceneWorld {
  protected:
-  platform::tasks::ScopedScheduler scheduler;
-  platform::engine::World world;
-  platform::engine::Runtime runtime{world};
   std::vector<std::string> got;
 
-  void SetUp() override {
-    world.Scenes().Register("Test", [](platform::engine::SceneSetup&) {});
-    world.Scenes().LoadSceneAsync("Test", platform::engine::LoadSceneMode::Additive);
-    runtime.RunFrame();
-  }
   void AddReceiver(const std::string& name = "InstallReffererBridge") {
     platform::engine::GameObject::Create(name).AddComponent<Receiver>(got);
   }

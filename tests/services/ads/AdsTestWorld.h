@@ -11,6 +11,7 @@
 
 #include "config/FakeRemoteConfigProvider.h"
 #include "config/GameRemoteConfig.h"
+#include "config/ShippedRemoteDefaults.h"
 #include "frame/MonoEventsBroadcaster.h"
 #include "platform/core/AppInfo.h"
 #include "platform/engine/GameObject.h"
@@ -66,9 +67,7 @@ class AdsWorld : public ::testing::Test {
     launch->Service().ShareData(true);
     env.Frames(0.1);
     remote = std::make_unique<game::config::GameRemoteConfig>();
-    const auto text = platform::core::ReadTextFile(testsupport::ContentDir() / "Common/GameRemoteSO.json");
-    EXPECT_TRUE(text && platform::json::ReadExact(*text, *remote));
-    remote->requeryAttemptsCount = 0;
+    testsupport::LoadShippedRemoteDefaults(*remote);
     remote->Construct(provider);
   }
   ~AdsWorld() override { platform::core::AppInfo::SetInternetReachable(true); }

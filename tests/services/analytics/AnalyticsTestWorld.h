@@ -95,17 +95,13 @@ struct LaunchOptions {
 class AnalyticsEnv {
  public:
   AnalyticsEnv() {
-    platform::core::SetDataFolder(dir.Path());
     world.Scenes().Register("Test", [](platform::engine::SceneSetup&) {});
     world.Scenes().LoadSceneAsync("Test", platform::engine::LoadSceneMode::Additive);
     runtime.RunFrame();
   }
-  ~AnalyticsEnv() {
-    platform::sdk::SetInstallReferrer(nullptr);
-    platform::core::SetDataFolder({});
-  }
+  ~AnalyticsEnv() { platform::sdk::SetInstallReferrer(nullptr); }
 
-  testsupport::TempDir dir;
+  testsupport::TempDataFolder dir;
   platform::tasks::ScopedScheduler scheduler;
   platform::engine::World world;
   platform::engine::Runtime runtime{world};
