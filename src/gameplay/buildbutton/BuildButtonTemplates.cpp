@@ -32,16 +32,8 @@ constexpr glm::vec2 kCentre{0.5f, 0.5f};
 
 // A white label with its shadow a little below it; answers the label.
 widgets::Text& ShadowedLabel(const char* name, engine::Transform& parent, glm::vec2 position, glm::vec2 size,
-                             float fontSize, Alignment alignment = Alignment::MiddleCenter) {
-  RectTransform& holder = build::Place(name, parent, kCentre, size, position);
-  widgets::Text& shadow = build::AddLabel(build::Place("Shadow", holder, kCentre, size, {0.0f, -fontSize * 0.07f}), "",
-                                          fontSize, kShadow, alignment);
-  widgets::Text& label =
-      build::AddLabel(build::Place("Text", holder, kCentre, size), "", fontSize, Color::White(), alignment);
-  auto& follow = shadow.GetGameObject().AddComponent<LabelShadow>();
-  follow.label = &label;
-  follow.shadow = &shadow;
-  return label;
+                             float fontSize) {
+  return AddShadowedLabel(name, parent, position, size, fontSize, "", kShadow, fontSize * 0.07f);
 }
 
 // A small burst of golden sparks from the build button, in canvas units.

@@ -50,15 +50,8 @@ constexpr float kPlankTop = 64.0f;  // where the models stand, from the floor's 
 // A white label over a soft shadow that follows it; answers the label.
 widgets::Text& ShadowedLabel(const char* name, engine::Transform& parent, glm::vec2 size, glm::vec2 position,
                              float fontSize, const std::string& text, Color shadowColor = kShadowText) {
-  RectTransform& holder = build::Place(name, parent, kCentre, size, position);
-  const std::string bold = text.empty() ? text : BoldLabel(text);
-  widgets::Text& shadow = build::AddLabel(build::Place("Shadow", holder, kCentre, size, {0.0f, -fontSize * 0.08f}),
-                                          bold, fontSize, shadowColor);
-  widgets::Text& label = build::AddLabel(build::Place("Text", holder, kCentre, size), bold, fontSize, Color::White());
-  auto& follow = shadow.GetGameObject().AddComponent<LabelShadow>();
-  follow.label = &label;
-  follow.shadow = &shadow;
-  return label;
+  return AddShadowedLabel(name, parent, position, size, fontSize, text.empty() ? text : BoldLabel(text), shadowColor,
+                          fontSize * 0.08f);
 }
 
 // ---- model button
