@@ -20,6 +20,7 @@
 #include "platform/engine/MeshRenderer.h"
 #include "platform/engine/ParticleSystem.h"
 #include "platform/engine/World.h"
+#include "platform/widgets/Build.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/RectTransform.h"
@@ -127,9 +128,7 @@ RenderTestScene BuildRenderTestScene() {
   particles.startColorA = particles.startColorB = S::kConfetti;
   particles.rateOverTime = 60.0f;
 
-  widgets::RectTransform& canvas = widgets::CreateUiObject("Canvas", nullptr);
-  canvas.GetGameObject().AddComponent<widgets::Canvas>();
-  canvas.GetGameObject().AddComponent<widgets::CanvasScaler>();
+  widgets::RectTransform& canvas = widgets::build::RootCanvas("Canvas").GetRectTransform();
   built.panel = &widgets::CreateUiObject("Panel", &canvas);
   built.panel->SetAnchors({0, 0}, {1, 0});
   built.panel->SetPivot({0.5f, 0});

@@ -24,6 +24,7 @@
 #include "platform/engine/Light.h"
 #include "platform/engine/Material.h"
 #include "platform/engine/World.h"
+#include "platform/widgets/Build.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/RectTransform.h"
@@ -41,67 +42,27 @@ namespace {
 
 namespace engine = platform::engine;
 namespace widgets = platform::widgets;
+namespace build = platform::widgets::build;
 
 constexpr engine::Color kTitleShadow(0.11f, 0.16f, 0.32f, 0.55f);
 constexpr engine::Color kWhite(1.0f, 1.0f, 1.0f, 1.0f);
 
-widgets::RectTransform& RootCanvas(const char* name, int sortingOrder) {
-  widgets::RectTransform& root = widgets::CreateUiObject(name, nullptr);
-  root.GetGameObject().AddComponent<widgets::Canvas>().SetSortingOrder(sortingOrder);
-  root.GetGameObject().AddComponent<widgets::CanvasScaler>();
-  return root;
-}
-
-// A rectangle over the whole parent.
-widgets::RectTransform& Stretch(const char* name, widgets::RectTransform& parent) {
-  widgets::RectTransform& rt = widgets::CreateUiObject(name, &parent);
-  rt.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-  rt.SetSizeDelta({0.0f, 0.0f});
-  return rt;
-}
-
-// A rectangle of `size` whose centre sits at `anchor` (fractions of the parent) moved by `offset`.
-widgets::RectTransform& Place(const char* name, widgets::RectTransform& parent, glm::vec2 anchor, glm::vec2 size,
-                              glm::vec2 offset = {0.0f, 0.0f}) {
-  widgets::RectTransform& rt = widgets::CreateUiObject(name, &parent);
-  rt.SetAnchors(anchor, anchor);
-  rt.SetSizeDelta(size);
-  rt.SetAnchoredPosition(offset);
-  return rt;
-}
-
-widgets::Image& AddImage(widgets::RectTransform& rt, const char* sprite) {
-  auto& image = rt.GetGameObject().AddComponent<widgets::Image>();
-  image.SetSprite(sprite);
-  image.SetRaycastTarget(false);
-  return image;
-}
-
 // A white label with a soft dark shadow under it (the look of texts on coloured ground).
 void AddShadowedLabel(const char* name, widgets::RectTransform& parent, glm::vec2 anchor, glm::vec2 size,
                       const std::string& text, float fontSize) {
-  widgets::RectTransform& rt = Place(name, parent, anchor, size);
-  for (const bool shadow : {true, false}) {
-    widgets::RectTransform& label = Place(shadow ? "Shadow" : "Text", rt, {0.5f, 0.5f}, size,
-                                          shadow ? glm::vec2(0.0f, -fontSize * 0.08f) : glm::vec2(0.0f, 0.0f));
-    auto& t = label.GetGameObject().AddComponent<widgets::Text>();
-    t.SetText(text);
-    t.SetFontSize(fontSize);
-    t.SetAlignment(widgets::Alignment::MiddleCenter);
-    t.SetColor(shadow ? kTitleShadow : kWhite);
-    t.SetRaycastTarget(false);
-  }
+  widgets::RectTransform& rt = build::PlaceCentred(name, parent, anchor, size);
+  build::AddText(build::PlaceCentred("Shadow", rt, {0.5f, 0.5f}, size, {0.0f, -fontSize * 0.08f}), text, fontSize,
+                 kTitleShadow);
+  build::AddText(build::PlaceCentred("Text", rt, {0.5f, 0.5f}, size), text, fontSize, kWhite);
 }
 
 // The title screen on `root`: the sky backdrop, a glow behind the game's mark, the mark and the name.
 void BuildTitle(widgets::RectTransform& root) {
-  widgets::RectTransform& backdrop = widgets::CreateUiObject("Backdrop", &root);
-  backdrop.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-  backdrop.SetSizeDelta({0.0f, 0.0f});
   // The backdrop takes the touches, so nothing under the screen reacts while it shows.
-  AddImage(backdrop, "backdrop").SetRaycastTarget(true);
-  AddImage(Place("Glow", root, {0.5f, 0.62f}, {1100.0f, 1100.0f}), "glow").SetColor({1.0f, 1.0f, 1.0f, 0.45f});
-  AddImage(Place("Logo", root, {0.5f, 0.62f}, {600.0f, 600.0f}), "logo").SetPreserveAspect(true);
+  build::AddImage(build::Stretch("Backdrop", root), "backdrop", true);
+  build::AddImage(build::PlaceCentred("Glow", root, {0.5f, 0.62f}, {1100.0f, 1100.0f}), "glow")
+      .SetColor({1.0f, 1.0f, 1.0f, 0.45f});
+  build::AddImage(build::PlaceCentred("Logo", root, {0.5f, 0.62f}, {600.0f, 600.0f}), "logo").SetPreserveAspect(true);
   AddShadowedLabel("Title", root, {0.5f, 0.43f}, {1000.0f, 160.0f}, "Morvell Builder", 112.0f);
 }
 
@@ -116,27 +77,29 @@ void BuildGameStage() {
 
 }  // namespace
 
-void BuildTitleScreen(int sortingOrder) { BuildTitle(RootCanvas("SplashCanvas", sortingOrder)); }
+void BuildTitleScreen(int sortingOrder) {
+  BuildTitle(build::RootCanvas("SplashCanvas", sortingOrder).GetRectTransform());
+}
 
 ui::LoadingBarWidget& BuildLoadingScreen(int sortingOrder) {
-  widgets::RectTransform& root = RootCanvas("LoadingCanvas", sortingOrder);
+  widgets::RectTransform& root = build::RootCanvas("LoadingCanvas", sortingOrder).GetRectTransform();
   BuildTitle(root);
 
   // The bar: a dark track with the segments inside it, lit one after another as it fills.
   constexpr glm::vec2 kTrack{820.0f, 104.0f};
   constexpr float kPad = 18.0f;
   constexpr float kGap = 8.0f;
-  widgets::RectTransform& track = Place("LoadingBar", root, {0.5f, 0.24f}, kTrack);
+  widgets::RectTransform& track = build::PlaceCentred("LoadingBar", root, {0.5f, 0.24f}, kTrack);
   track.GetGameObject().SetActive(false);  // the bar wakes with its segments set
-  AddImage(track, "progress_bar_back");
+  build::AddImage(track, "progress_bar_back");
   auto& bar = track.GetGameObject().AddComponent<ui::LoadingBarWidget>();
   const float width = (kTrack.x - 2.0f * kPad - kGap * (kLoadingBarSegments - 1)) / kLoadingBarSegments;
   const float height = kTrack.y - 2.0f * kPad + 6.0f;
   for (int i = 0; i < kLoadingBarSegments; ++i) {
     const float x = -kTrack.x / 2.0f + kPad + width / 2.0f + static_cast<float>(i) * (width + kGap);
     widgets::RectTransform& segment =
-        Place(("Segment" + std::to_string(i + 1)).c_str(), track, {0.5f, 0.5f}, {width, height}, {x, 0.0f});
-    AddImage(segment, "loading_segment");
+        build::PlaceCentred("Segment" + std::to_string(i + 1), track, {0.5f, 0.5f}, {width, height}, {x, 0.0f});
+    build::AddImage(segment, "loading_segment");
     bar.loadingParts.push_back(&segment.GetGameObject());
   }
   track.GetGameObject().SetActive(true);
@@ -168,20 +131,20 @@ void BuildGameScene(engine::SceneSetup& s) {
 }
 
 void BuildUiScene(engine::SceneSetup& s) {
-  widgets::RectTransform& root = RootCanvas("Canvas", 0);
+  widgets::RectTransform& root = build::RootCanvas("Canvas", 0).GetRectTransform();
   root.GetGameObject().AddComponent<ui::CanvasAspectSetter>();
   // The windows' two parents, the HUD between them: popups open under the HUD, so the coins they pay
   // are seen landing on its counters; the location screen (shown by its controller on the first start
   // or when no model is current) covers both; the shop and settings views come above it all.
-  widgets::RectTransform& views = Stretch("Views", root);
+  widgets::RectTransform& views = build::Stretch("Views", root);
   ui::HudLayout::BuildHud(root);
   gameplay::LocationTemplates::Register();
   gameplay::LocationTemplates::Instantiate(root.GetTransform());
-  widgets::RectTransform& autoScaleViews = Stretch("AutoScaleViews", root);
+  widgets::RectTransform& autoScaleViews = build::Stretch("AutoScaleViews", root);
   root.GetGameObject().AddComponent<UiSceneController>();
   ui::GameScreenTemplates::Register();
-  const auto& debug = LoadSettingsAsset<gameplay::DebugPanelSettings>("DebugPanelSettings",
-                                                                      gameplay::DebugPanelSettings::kContentPath);
+  const auto& debug =
+      LoadSettingsAsset<gameplay::DebugPanelSettings>("DebugPanelSettings", gameplay::DebugPanelSettings::kContentPath);
   if (gameplay::DebugView::IsAvailable(debug)) gameplay::DebugView::Create();
   gameplay::FlyMoneySetup::RegisterTemplate();
   auto installer = std::make_unique<UiSceneInstaller>(s.scene);

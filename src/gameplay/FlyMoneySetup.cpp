@@ -3,6 +3,7 @@
 #include "gameplay/FlyMoney.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Template.h"
+#include "platform/widgets/Build.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/RectTransform.h"
@@ -15,14 +16,6 @@ namespace widgets = platform::widgets;
 namespace {
 
 constexpr float kStartScale = 0.4f;
-
-widgets::Canvas& RootCanvas(const char* name, int sortingOrder) {
-  widgets::RectTransform& root = widgets::CreateUiObject(name, nullptr);
-  auto& canvas = root.GetGameObject().AddComponent<widgets::Canvas>();
-  canvas.SetSortingOrder(sortingOrder);
-  root.GetGameObject().AddComponent<widgets::CanvasScaler>();
-  return canvas;
-}
 
 }  // namespace
 
@@ -39,17 +32,13 @@ void FlyMoneySetup::RegisterTemplate() {
 }
 
 engine::Transform& FlyMoneySetup::BuildPoolGroup() {
-  return RootCanvas(PoolGroupName, PoolSortingOrder).GetTransform();
+  return widgets::build::RootCanvas(PoolGroupName, PoolSortingOrder).GetTransform();
 }
 
 widgets::Canvas& FlyMoneySetup::BuildRaycastLock() {
-  widgets::Canvas& lock = RootCanvas(RaycastLockName, RaycastLockSortingOrder);
-  widgets::RectTransform& blocker = widgets::CreateUiObject("Blocker", &lock.GetTransform());
-  blocker.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-  blocker.SetSizeDelta({0.0f, 0.0f});
-  auto& image = blocker.GetGameObject().AddComponent<widgets::Image>();
-  image.SetColor(engine::Color(0.0f, 0.0f, 0.0f, 0.0f));
-  image.SetRaycastTarget(true);
+  widgets::Canvas& lock = widgets::build::RootCanvas(RaycastLockName, RaycastLockSortingOrder);
+  widgets::build::AddImage(widgets::build::Stretch("Blocker", lock.GetTransform()), "",
+                           engine::Color(0.0f, 0.0f, 0.0f, 0.0f), true);
   lock.GetGameObject().SetActive(false);
   return lock;
 }

@@ -23,6 +23,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/World.h"
+#include "platform/widgets/Build.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/RectTransform.h"
 #include "services/audio/AudioSetup.h"
@@ -34,6 +35,7 @@ namespace game::gameplay {
 namespace {
 
 namespace engine = platform::engine;
+namespace build = platform::widgets::build;
 using engine::Color;
 using engine::GameObject;
 
@@ -202,14 +204,10 @@ GameView& BuildGameView() {
   view.confetti = &confetti;
 
   // Over the user interface: from the top edge of the screen, in reference units.
-  platform::widgets::RectTransform& canvas = platform::widgets::CreateUiObject("EffectsCanvas", nullptr);
+  platform::widgets::RectTransform& canvas = build::RootCanvas("EffectsCanvas", 100).GetRectTransform();
   canvas.GetGameObject().SetActive(false);  // its confetti waits to be played
-  canvas.GetGameObject().AddComponent<platform::widgets::Canvas>().SetSortingOrder(100);
-  canvas.GetGameObject().AddComponent<platform::widgets::CanvasScaler>();
-  platform::widgets::RectTransform& top = platform::widgets::CreateUiObject("UiConfetti", &canvas);
-  top.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
-  top.SetSizeDelta({0.0f, 0.0f});
-  top.SetAnchoredPosition({0.0f, 40.0f});
+  platform::widgets::RectTransform& top =
+      build::PlaceCentred("UiConfetti", canvas, {0.5f, 1.0f}, {0.0f, 0.0f}, {0.0f, 40.0f});
   top.SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
   view.uiConfetti = &Confetti(top.GetGameObject(), {1200.0f, 1.0f, 1.0f}, 260.0f, 520.0f, 18.0f, 16.0f, 28.0f, 60.0f);
 

@@ -11,6 +11,7 @@
 #include "platform/engine/Mesh.h"
 #include "platform/engine/MeshRenderer.h"
 #include "platform/engine/World.h"
+#include "platform/widgets/Build.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/Image.h"
@@ -23,46 +24,29 @@ using platform::engine::Color;
 using platform::engine::GameObject;
 using platform::engine::Transform;
 namespace widgets = platform::widgets;
+namespace build = platform::widgets::build;
 
 namespace ui {
 
 RectTransform& MakeCanvas(const std::string& name, int sortingOrder) {
-  RectTransform& root = widgets::CreateUiObject(name, nullptr);
-  root.GetGameObject().AddComponent<widgets::Canvas>().SetSortingOrder(sortingOrder);
-  root.GetGameObject().AddComponent<widgets::CanvasScaler>().SetMatchWidthOrHeight(0.5f);
-  return root;
+  return build::RootCanvas(name, sortingOrder, 0.5f).GetRectTransform();
 }
 
 RectTransform& Place(const std::string& name, Transform& parent, glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
-  RectTransform& rect = widgets::CreateUiObject(name, &parent);
-  rect.SetAnchors(anchor, anchor);
-  rect.SetPivot(anchor);
-  rect.SetSizeDelta(size);
-  rect.SetAnchoredPosition(position);
-  return rect;
+  return build::Place(name, parent, anchor, size, position);
 }
 
 RectTransform& Fill(const std::string& name, Transform& parent, float inset) {
-  RectTransform& rect = widgets::CreateUiObject(name, &parent);
-  rect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-  rect.SetSizeDelta({-2.0f * inset, -2.0f * inset});
-  rect.SetAnchoredPosition({0.0f, 0.0f});
-  return rect;
+  return build::Stretch(name, parent, inset);
 }
 
 RectTransform& Inset(const std::string& name, Transform& parent, float left, float right, float bottom, float top) {
-  RectTransform& rect = widgets::CreateUiObject(name, &parent);
-  rect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-  rect.SetSizeDelta({-(left + right), -(bottom + top)});
-  rect.SetAnchoredPosition({(left - right) * 0.5f, (bottom - top) * 0.5f});
-  return rect;
+  return build::Stretch(name, parent, {left, right, bottom, top});
 }
 
+// The demos' sprites take touches (a button's face is its sprite).
 widgets::Image& Sprite(RectTransform& rect, const std::string& sprite, Color color) {
-  auto& image = rect.GetGameObject().AddComponent<widgets::Image>();
-  image.SetSprite(sprite);
-  image.SetColor(color);
-  return image;
+  return build::AddImage(rect, sprite, color, true);
 }
 
 widgets::Text& Label(RectTransform& rect, const std::string& text, float fontSize, Color color, Alignment alignment,
@@ -70,21 +54,9 @@ widgets::Text& Label(RectTransform& rect, const std::string& text, float fontSiz
   if (shadow) {
     RectTransform& under = Fill("Shadow", rect);
     under.SetAnchoredPosition({0.0f, -4.0f});
-    auto& copy = under.GetGameObject().AddComponent<widgets::Text>();
-    copy.SetText(text);
-    copy.SetFontSize(fontSize);
-    copy.SetColor(colors::kShadow);
-    copy.SetAlignment(alignment);
-    copy.SetRaycastTarget(false);
+    build::AddText(under, text, fontSize, colors::kShadow, alignment);
   }
-  RectTransform& face = shadow ? Fill("Text", rect) : rect;
-  auto& label = face.GetGameObject().AddComponent<widgets::Text>();
-  label.SetText(text);
-  label.SetFontSize(fontSize);
-  label.SetColor(color);
-  label.SetAlignment(alignment);
-  label.SetRaycastTarget(false);
-  return label;
+  return build::AddText(shadow ? Fill("Text", rect) : rect, text, fontSize, color, alignment);
 }
 
 widgets::Button& MakeButton(RectTransform& rect, const std::string& sprite, const std::string& label, float fontSize,

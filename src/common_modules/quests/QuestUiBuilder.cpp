@@ -14,46 +14,24 @@ const char* const kShadowSuffix = " Shadow";
 }  // namespace
 
 RectTransform& TopLeft(const std::string& name, Transform& parent, glm::vec2 topLeft, glm::vec2 size) {
-  RectTransform& rect = CreateUiObject(name, &parent);
-  rect.SetAnchors({0.0f, 1.0f}, {0.0f, 1.0f});
-  rect.SetPivot({0.0f, 1.0f});
-  rect.SetSizeDelta(size);
-  rect.SetAnchoredPosition({topLeft.x, -topLeft.y});
-  return rect;
+  return build::Place(name, parent, {0.0f, 1.0f}, size, {topLeft.x, -topLeft.y});
 }
 
 RectTransform& Stretch(const std::string& name, Transform& parent, float left, float top, float right, float bottom) {
-  RectTransform& rect = CreateUiObject(name, &parent);
-  rect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-  rect.SetSizeDelta({-(left + right), -(top + bottom)});
-  rect.SetAnchoredPosition({(left - right) / 2.0f, (bottom - top) / 2.0f});
-  return rect;
+  return build::Stretch(name, parent, {left, right, bottom, top});
 }
 
 RectTransform& Anchored(const std::string& name, Transform& parent, glm::vec2 anchor, glm::vec2 offset,
                         glm::vec2 size) {
-  RectTransform& rect = CreateUiObject(name, &parent);
-  rect.SetAnchors(anchor, anchor);
-  rect.SetSizeDelta(size);
-  rect.SetAnchoredPosition(offset);
-  return rect;
+  return build::PlaceCentred(name, parent, anchor, size, offset);
 }
 
 Image& AddImage(RectTransform& rect, const std::string& sprite, Color color) {
-  Image& image = rect.GetGameObject().AddComponent<Image>();
-  image.SetSprite(sprite);
-  image.SetColor(color);
-  return image;
+  return build::AddImage(rect, sprite, color, true);
 }
 
 Text& AddText(RectTransform& rect, const std::string& text, float fontSize, Color color, Alignment alignment) {
-  Text& label = rect.GetGameObject().AddComponent<Text>();
-  label.SetText(text);
-  label.SetFontSize(fontSize);
-  label.SetColor(color);
-  label.SetAlignment(alignment);
-  label.SetRaycastTarget(false);
-  return label;
+  return build::AddText(rect, text, fontSize, color, alignment);
 }
 
 Text& AddShadowedText(RectTransform& rect, const std::string& text, float fontSize, Alignment alignment) {

@@ -331,13 +331,6 @@ std::shared_ptr<T> LoadSettings(const char* name) {
   return resources.Load<T>(name);
 }
 
-RectTransform& MakeCanvas(const std::string& name, int sortingOrder) {
-  RectTransform& root = CreateUiObject(name, nullptr);
-  root.GetGameObject().AddComponent<Canvas>().SetSortingOrder(sortingOrder);
-  root.GetGameObject().AddComponent<CanvasScaler>().SetMatchWidthOrHeight(0.5f);
-  return root;
-}
-
 }  // namespace
 
 void RegisterQuestTemplates() {
@@ -348,13 +341,13 @@ void RegisterQuestTemplates() {
 
 void BuildQuestsDemoScene(engine::SceneSetup& setup) {
   RegisterQuestTemplates();
-  RectTransform& canvas = MakeCanvas("Canvas", 0);
+  RectTransform& canvas = build::RootCanvas("Canvas", 0, 0.5f).GetRectTransform();
   ui::AddImage(ui::Stretch("Background", canvas), "", Color(0.36f, 0.62f, 0.93f));
   BuildAchievementsWindow(canvas);
   BuildDailyQuestWindow(canvas);
   BuildBanner(canvas);
   // The driver's panel is drawn over everything, windows included, like a debug overlay.
-  RectTransform& driverCanvas = MakeCanvas("DriverCanvas", 10);
+  RectTransform& driverCanvas = build::RootCanvas("DriverCanvas", 10, 0.5f).GetRectTransform();
   ui::Stretch("ExampleQuestContoller", driverCanvas).GetGameObject().AddComponent<ExampleQuestContoller>();
 
   setup.context.AddInstaller(

@@ -22,6 +22,7 @@ namespace {
 
 namespace engine = platform::engine;
 namespace widgets = platform::widgets;
+namespace build = platform::widgets::build;
 using engine::Color;
 using widgets::Alignment;
 using widgets::RectTransform;
@@ -46,57 +47,11 @@ constexpr float kCardWidth = 300.0f;
 constexpr float kBoxHeight = 280.0f;
 constexpr float kPlankTop = 64.0f;  // where the models stand, from the floor's bottom
 
-// A rectangle of `size` pinned at `anchor` of its parent (its pivot there too), `position` away.
-RectTransform& Box(const char* name, engine::Transform& parent, glm::vec2 size, glm::vec2 anchor = kCentre,
-                   glm::vec2 position = {0.0f, 0.0f}) {
-  RectTransform& rect = widgets::CreateUiObject(name, &parent);
-  rect.SetAnchors(anchor, anchor);
-  rect.SetPivot(anchor);
-  rect.SetSizeDelta(size);
-  rect.SetAnchoredPosition(position);
-  return rect;
-}
-
-RectTransform& Stretch(const char* name, engine::Transform& parent) {
-  RectTransform& rect = widgets::CreateUiObject(name, &parent);
-  rect.SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
-  rect.SetSizeDelta({0.0f, 0.0f});
-  return rect;
-}
-
-widgets::Image& Picture(RectTransform& rect, const std::string& sprite, Color color = Color::White(),
-                        bool raycast = false) {
-  auto& image = rect.GetGameObject().AddComponent<widgets::Image>();
-  image.SetSprite(sprite);
-  image.SetColor(color);
-  image.SetRaycastTarget(raycast);
-  return image;
-}
-
-widgets::Text& Label(RectTransform& rect, const std::string& text, float size, Color color,
-                     Alignment alignment = Alignment::MiddleCenter) {
-  auto& label = rect.GetGameObject().AddComponent<widgets::Text>();
-  label.SetText(text);
-  label.SetFontSize(size);
-  label.SetColor(color);
-  label.SetAlignment(alignment);
-  label.SetWrap(false);
-  label.SetRaycastTarget(false);
-  return label;
-}
-
 // A white label over a soft shadow that follows it; answers the label.
 widgets::Text& ShadowedLabel(const char* name, engine::Transform& parent, glm::vec2 size, glm::vec2 position,
                              float fontSize, const std::string& text, Color shadowColor = kShadowText) {
-  RectTransform& holder = Box(name, parent, size, kCentre, position);
-  const std::string bold = text.empty() ? text : BoldLabel(text);
-  widgets::Text& shadow =
-      Label(Box("Shadow", holder, size, kCentre, {0.0f, -fontSize * 0.08f}), bold, fontSize, shadowColor);
-  widgets::Text& label = Label(Box("Text", holder, size), bold, fontSize, Color::White());
-  auto& follow = shadow.GetGameObject().AddComponent<LabelShadow>();
-  follow.label = &label;
-  follow.shadow = &shadow;
-  return label;
+  return AddShadowedLabel(name, parent, position, size, fontSize, text.empty() ? text : BoldLabel(text), shadowColor,
+                          fontSize * 0.08f);
 }
 
 // ---- model button
@@ -106,55 +61,55 @@ void BuildModelButton(engine::GameObject& rootObject) {
   root.SetPivot(kBottom);
   root.SetSizeDelta({kCardWidth, kBoxHeight + 120.0f});
   // The whole card takes the tap (a clear picture), so a tap anywhere on the model chooses it.
-  Picture(root, "", Color::Clear(), true);
+  build::AddImage(root, "", Color::Clear(), true);
   auto& button = rootObject.AddComponent<ChooseModelButton>();
   button.lockColor = kLockColor;
   button.button = &rootObject.AddComponent<widgets::Button>();
 
-  RectTransform& shadow = Box("Shadow", root, {250.0f, 44.0f}, kBottom, {0.0f, -18.0f});
-  Picture(shadow, "circle", Color(0.23f, 0.12f, 0.04f, 0.28f));
+  RectTransform& shadow = build::Place("Shadow", root, kBottom, {250.0f, 44.0f}, {0.0f, -18.0f});
+  build::AddImage(shadow, "circle", Color(0.23f, 0.12f, 0.04f, 0.28f));
   button.shadowObject = &shadow.GetGameObject();
 
-  RectTransform& light = Box("Light", root, {480.0f, 480.0f}, kBottom, {0.0f, -100.0f});
-  Picture(light, "glow", kLight);
+  RectTransform& light = build::Place("Light", root, kBottom, {480.0f, 480.0f}, {0.0f, -100.0f});
+  build::AddImage(light, "glow", kLight);
   button.lightImage = &light.GetGameObject();
 
-  RectTransform& box = Box("Box", root, {kCardWidth - 16.0f, kBoxHeight}, kBottom, {0.0f, 0.0f});
-  button.boxImage = &Picture(box, "model_box");
+  RectTransform& box = build::Place("Box", root, kBottom, {kCardWidth - 16.0f, kBoxHeight});
+  button.boxImage = &build::AddImage(box, "model_box");
   button.boxImageObject = &box.GetGameObject();
   button.button->SetTargetGraphic(button.boxImage);
 
   // The boxed picture is a sibling of the box (not inside it), so hiding the box leaves it to its
   // own switch.
-  RectTransform& boxed = Box("BoxModel", root, {236.0f, 236.0f}, kBottom, {0.0f, 26.0f});
-  button.boxModelImage = &Picture(boxed, "");
+  RectTransform& boxed = build::Place("BoxModel", root, kBottom, {236.0f, 236.0f}, {0.0f, 26.0f});
+  button.boxModelImage = &build::AddImage(boxed, "");
   button.boxModelImage->SetPreserveAspect(true);
 
-  RectTransform& finished = Box("FinishModel", root, {330.0f, 330.0f}, kBottom, {0.0f, -30.0f});
-  button.finishModelImage = &Picture(finished, "");
+  RectTransform& finished = build::Place("FinishModel", root, kBottom, {330.0f, 330.0f}, {0.0f, -30.0f});
+  button.finishModelImage = &build::AddImage(finished, "");
   button.finishModelImage->SetPreserveAspect(true);
 
-  RectTransform& lock = Box("Lock", root, {124.0f, 124.0f}, kBottom, {0.0f, 78.0f});
-  Picture(lock, "circle", kBadge);
-  Picture(Box("Icon", lock, {84.0f, 84.0f}), "icon_lock");
+  RectTransform& lock = build::Place("Lock", root, kBottom, {124.0f, 124.0f}, {0.0f, 78.0f});
+  build::AddImage(lock, "circle", kBadge);
+  build::AddImage(build::Place("Icon", lock, kCentre, {84.0f, 84.0f}), "icon_lock");
   button.lockImageObject = &lock.GetGameObject();
 
-  RectTransform& progress = Box("Progress", root, {252.0f, 56.0f}, kBottom, {0.0f, 18.0f});
-  Picture(progress, "progress_bar_back");
-  RectTransform& fill = Box("Fill", progress, {248.0f, 48.0f});
-  button.progressFillImage = &Picture(fill, "progress_fill_wide");
+  RectTransform& progress = build::Place("Progress", root, kBottom, {252.0f, 56.0f}, {0.0f, 18.0f});
+  build::AddImage(progress, "progress_bar_back");
+  RectTransform& fill = build::Place("Fill", progress, kCentre, {248.0f, 48.0f});
+  button.progressFillImage = &build::AddImage(fill, "progress_fill_wide");
   button.progressFillImage->SetFillMethod(widgets::FillMethod::Horizontal);
   button.progressFillImage->SetFillOrigin(widgets::FillOrigin::LeftOrBottom);
   button.progressFillImage->SetFillAmount(0.0f);
   button.progressText = &ShadowedLabel("Percent", progress, {252.0f, 56.0f}, {0.0f, 2.0f}, 36.0f, "0%", kGreenShadow);
   button.inProgressObject = &progress.GetGameObject();
 
-  RectTransform& arrow = Box("Pointer", root, {112.0f, 112.0f}, kBottom, {0.0f, kBoxHeight - 6.0f});
-  button.arrowImage = &Picture(arrow, "pointer");
+  RectTransform& arrow = build::Place("Pointer", root, kBottom, {112.0f, 112.0f}, {0.0f, kBoxHeight - 6.0f});
+  button.arrowImage = &build::AddImage(arrow, "pointer");
   arrow.GetGameObject().AddComponent<PointerBob>();
 
-  RectTransform& name = Box("Name", root, {kCardWidth, 48.0f}, kBottom, {0.0f, -58.0f});
-  button.modelName = &Label(name, "", 32.0f, kPlankText);
+  RectTransform& name = build::Place("Name", root, kBottom, {kCardWidth, 48.0f}, {0.0f, -58.0f});
+  button.modelName = &build::AddLabel(name, "", 32.0f, kPlankText);
 }
 
 // ---- floor
@@ -164,7 +119,7 @@ void BuildFloor(engine::GameObject& rootObject) {
   root.SetSizeDelta({LocationTemplates::kFloorWidth, LocationTemplates::kFloorHeight});
   auto& floor = rootObject.AddComponent<FloorView>();
   floor.floorDarkColor = kFloorDark;
-  floor.shelfImage = &Picture(Stretch("Shelf", root), "shelf", Color::White(), true);  // drags scroll from it
+  floor.shelfImage = &build::AddImage(build::Stretch("Shelf", root), "shelf", true);  // drags scroll from it
 
   for (int i = 0; i < LocationTemplates::kButtonsPerFloor; ++i) {
     engine::GameObject& copy = engine::GameObject::Create("Model", &root.GetTransform());
@@ -176,13 +131,13 @@ void BuildFloor(engine::GameObject& rootObject) {
   }
 
   // The unlock panel: a green button over the closed floor with what it costs.
-  RectTransform& panel = Box("Unlock", root, {480.0f, 190.0f}, kBottom, {0.0f, 150.0f});
-  RectTransform& buttonRect = Box("Button", panel, {480.0f, 190.0f});
-  widgets::Image& face = Picture(buttonRect, "button_green", Color::White(), true);
+  RectTransform& panel = build::Place("Unlock", root, kBottom, {480.0f, 190.0f}, {0.0f, 150.0f});
+  RectTransform& buttonRect = build::Place("Button", panel, kCentre, {480.0f, 190.0f});
+  widgets::Image& face = build::AddImage(buttonRect, "button_green", true);
   floor.unlockFloorButton = &buttonRect.GetGameObject().AddComponent<widgets::Button>();
   floor.unlockFloorButton->SetTargetGraphic(&face);
   ShadowedLabel("Caption", buttonRect, {440.0f, 56.0f}, {0.0f, 40.0f}, 40.0f, "Unlock floor", kGreenShadow);
-  Picture(Box("Crystal", buttonRect, {76.0f, 76.0f}, kCentre, {-70.0f, -30.0f}), "crystal");
+  build::AddImage(build::Place("Crystal", buttonRect, kCentre, {76.0f, 76.0f}, {-70.0f, -30.0f}), "crystal");
   floor.floorCost = &ShadowedLabel("Price", buttonRect, {200.0f, 72.0f}, {40.0f, -30.0f}, 56.0f, "", kGreenShadow);
   floor.floorCost->SetAlignment(Alignment::MiddleLeft);
   floor.unlockPanel = &panel.GetGameObject();
@@ -194,7 +149,7 @@ void BuildFloor(engine::GameObject& rootObject) {
 void BuildCurrentModelButton(engine::GameObject& rootObject) {
   RectTransform& root = widgets::EnsureRect(rootObject);
   root.SetSizeDelta({600.0f, 150.0f});
-  widgets::Image& face = Picture(root, "button_blue", Color::White(), true);
+  widgets::Image& face = build::AddImage(root, "button_blue", true);
   auto& back = rootObject.AddComponent<CurrentModelButton>();
   back.button = &rootObject.AddComponent<widgets::Button>();
   back.button->SetTargetGraphic(&face);
@@ -213,16 +168,18 @@ void BuildHelpBox(engine::GameObject& rootObject) {
   auto& help = rootObject.AddComponent<LocationHelpBox>();
   help.canvasGroup = &group;
 
-  RectTransform& fade = Stretch("Fade", root);
-  Picture(fade, "", kDim);
+  RectTransform& fade = build::Stretch("Fade", root);
+  build::AddImage(fade, "", kDim);
   help.fadeImage = &fade.GetGameObject();
 
-  RectTransform& box = Box("Box", root, {800.0f, 220.0f});
-  Picture(box, "panel", kHelpBoxColour);
-  help.boxText = &Label(Box("Text", box, {760.0f, 90.0f}, kCentre, {0.0f, 30.0f}), "", 46.0f, Color::White());
+  RectTransform& box = build::Place("Box", root, kCentre, {800.0f, 220.0f});
+  build::AddImage(box, "panel", kHelpBoxColour);
+  help.boxText =
+      &build::AddLabel(build::Place("Text", box, kCentre, {760.0f, 90.0f}, {0.0f, 30.0f}), "", 46.0f, Color::White());
   for (int i = 0; i < 3; ++i) {
-    RectTransform& dot = Box("Dot", box, {26.0f, 26.0f}, kCentre, {(static_cast<float>(i) - 1.0f) * 52.0f, -50.0f});
-    Picture(dot, "circle", Color(1.0f, 0.86f, 0.35f, 1.0f));
+    RectTransform& dot =
+        build::Place("Dot", box, kCentre, {26.0f, 26.0f}, {(static_cast<float>(i) - 1.0f) * 52.0f, -50.0f});
+    build::AddImage(dot, "circle", Color(1.0f, 0.86f, 0.35f, 1.0f));
     help.dots.push_back(&dot.GetTransform());
   }
 }
@@ -235,21 +192,22 @@ void BuildScreen(engine::GameObject& rootObject) {
   root.SetSizeDelta({0.0f, 0.0f});
   auto& view = rootObject.AddComponent<LocationView>();
 
-  RectTransform& screen = Stretch("Screen", root);
+  RectTransform& screen = build::Stretch("Screen", root);
   view.locationMainObject = &screen.GetGameObject();
   // The sky takes every touch, so nothing under the screen reacts while it shows.
-  Picture(Stretch("Background", screen), "backdrop", Color::White(), true);
-  Picture(Box("Glow", screen, {1500.0f, 1100.0f}, kTop, {0.0f, 300.0f}), "glow", Color(1.0f, 1.0f, 1.0f, 0.35f));
+  build::AddImage(build::Stretch("Background", screen), "backdrop", true);
+  build::AddImage(build::Place("Glow", screen, kTop, {1500.0f, 1100.0f}, {0.0f, 300.0f}), "glow",
+                  Color(1.0f, 1.0f, 1.0f, 0.35f));
 
   // The shelf: from the safe band at the top down to the back button; the title ribbon lies over its
   // top, where the shelf's padding leaves room for it when scrolled up.
-  RectTransform& shelf = Stretch("Shelf", screen);
+  RectTransform& shelf = build::Stretch("Shelf", screen);
   shelf.SetSizeDelta({-48.0f, -330.0f});
   shelf.SetAnchoredPosition({0.0f, 75.0f});
   auto& scroll = shelf.GetGameObject().AddComponent<widgets::ScrollRect>();
   scroll.SetHorizontal(false);
-  RectTransform& viewport = Stretch("Viewport", shelf);
-  Picture(viewport, "", Color::Clear(), true);  // takes the drags between the floors
+  RectTransform& viewport = build::Stretch("Viewport", shelf);
+  build::AddImage(viewport, "", Color::Clear(), true);  // takes the drags between the floors
   RectTransform& content = widgets::CreateUiObject("Floors", &viewport);
   content.SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
   content.SetPivot(kTop);
@@ -265,8 +223,8 @@ void BuildScreen(engine::GameObject& rootObject) {
   view.scrollRect = &scroll;
   view.floorParent = &content.GetTransform();
 
-  RectTransform& ribbon = Box("ChooseModel", screen, {820.0f, 170.0f}, kTop, {0.0f, -70.0f});
-  Picture(ribbon, "ribbon");
+  RectTransform& ribbon = build::Place("ChooseModel", screen, kTop, {820.0f, 170.0f}, {0.0f, -70.0f});
+  build::AddImage(ribbon, "ribbon");
   ShadowedLabel("Title", ribbon, {700.0f, 90.0f}, {0.0f, 14.0f}, 60.0f, "Choose a model");
   view.chooseModelObject = &ribbon.GetGameObject();
 

@@ -375,6 +375,9 @@ class Container {
   friend class Binder;
 
   detail::Binding& AddBinding(std::vector<TypeId> contracts);
+  // One binding for all of `Contracts`, built as T when T can be built.
+  template <class T, class Contracts>
+  Binder<Contracts> BindContractsTo();
   void* ResolveRaw(TypeId type, std::string_view id, const std::type_info* consumer, bool optional);
   std::vector<void*> ResolveAllRaw(TypeId type, std::string_view id, const std::type_info* consumer);
   void* ObjectOf(detail::Binding& binding);
@@ -607,9 +610,8 @@ Binder<List<C...>> Container::Bind() {
   return binder;
 }
 
-template <class T>
-Binder<detail::Concat<List<T>, detail::InterfacesOf<T>>> Container::BindInterfacesAndSelfTo() {
-  using Contracts = detail::Concat<List<T>, detail::InterfacesOf<T>>;
+template <class T, class Contracts>
+Binder<Contracts> Container::BindContractsTo() {
   return [this]<class... C>(List<C...>*) {
     Binder<List<C...>> binder(*this, AddBinding({TypeId::Of<C>()...}));
     if constexpr (detail::Buildable<T>) binder.template To<T>();
@@ -618,15 +620,15 @@ Binder<detail::Concat<List<T>, detail::InterfacesOf<T>>> Container::BindInterfac
 }
 
 template <class T>
+Binder<detail::Concat<List<T>, detail::InterfacesOf<T>>> Container::BindInterfacesAndSelfTo() {
+  return BindContractsTo<T, detail::Concat<List<T>, detail::InterfacesOf<T>>>();
+}
+
+template <class T>
 Binder<detail::InterfacesOf<T>> Container::BindInterfacesTo() {
-  using Contracts = detail::InterfacesOf<T>;
-  static_assert(detail::ListSize<Contracts>::value > 0,
+  static_assert(detail::ListSize<detail::InterfacesOf<T>>::value > 0,
                 "BindInterfacesTo<T>: T implements no lifecycle interface and lists no Interfaces");
-  return [this]<class... C>(List<C...>*) {
-    Binder<List<C...>> binder(*this, AddBinding({TypeId::Of<C>()...}));
-    if constexpr (detail::Buildable<T>) binder.template To<T>();
-    return binder;
-  }(static_cast<Contracts*>(nullptr));
+  return BindContractsTo<T, detail::InterfacesOf<T>>();
 }
 
 template <class Pool>

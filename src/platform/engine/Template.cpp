@@ -33,15 +33,7 @@ GameObject& Template::Make(Transform* parent, const std::optional<std::pair<glm:
   World& world = World::Current();
   GameObject& root = world.CreateObject(record_->name, parent, nullptr, true, nullptr);
   Ref<GameObject> rootRef(root);
-  try {
-    world.PushBuildingScene(&root.GetScene());
-    record_->builder(root);
-    world.PopBuildingScene();
-  } catch (...) {
-    world.PopBuildingScene();
-    if (GameObject* r = rootRef.Get()) world.DestroyNow(*r);
-    throw;
-  }
+  RunBuilder(world, rootRef, root.GetScene());
   if (!rootRef) throw std::logic_error("template \"" + record_->name + "\" destroyed its own root");
   if (pose) root.GetTransform().SetPositionAndRotation(pose->first, pose->second);
   Scene& scene = root.GetScene();
@@ -78,17 +70,21 @@ GameObject& Template::Asset() const {
   World& world = World::Current();
   GameObject& root = world.CreateObject(record_->name, nullptr, &world.AssetScene(), true, nullptr);
   Ref<GameObject> rootRef(root);
+  RunBuilder(world, rootRef, world.AssetScene());
+  record_->asset = rootRef;
+  return root;
+}
+
+void Template::RunBuilder(World& world, const Ref<GameObject>& root, Scene& scene) const {
   try {
-    world.PushBuildingScene(&world.AssetScene());
-    record_->builder(root);
+    world.PushBuildingScene(&scene);
+    record_->builder(*root.Get());
     world.PopBuildingScene();
   } catch (...) {
     world.PopBuildingScene();
-    if (GameObject* r = rootRef.Get()) world.DestroyNow(*r);
+    if (GameObject* r = root.Get()) world.DestroyNow(*r);
     throw;
   }
-  record_->asset = rootRef;
-  return root;
 }
 
 bool Template::AssetBuilt() const { return record_ && record_->asset; }

@@ -45,6 +45,7 @@ namespace platform::engine {
 
 class GameObject;
 class IComponentInjector;
+class Scene;
 class Transform;
 class World;
 
@@ -89,6 +90,9 @@ class Template {
   explicit Template(std::shared_ptr<Record> record) : record_(std::move(record)) {}
   GameObject& Make(Transform* parent, const std::optional<std::pair<glm::vec3, glm::quat>>& pose,
                    IComponentInjector* injector) const;
+  // Runs the builder on `root` with `scene` as the scene the objects it makes go to. A builder that
+  // throws takes the root, and whatever it built under it, with it.
+  void RunBuilder(World& world, const Ref<GameObject>& root, Scene& scene) const;
   template <class T>
   static T& RootComponent(GameObject& root, const std::string& name);
 

@@ -41,6 +41,20 @@ engine::Rect Intersect(const engine::Rect& a, const engine::Rect& b) {
   return engine::Rect::MinMax(x0, y0, std::max(x0, x1), std::max(y0, y1));
 }
 
+// What every visit of `go` carries: where it is drawn and what the canvas groups and clipping above
+// it say; the caller adds the graphic or the particle system.
+WalkEntry EntryAt(engine::GameObject& go, RectTransform* rect, const glm::mat4& localToWorld, const State& state) {
+  WalkEntry entry;
+  entry.object = &go;
+  entry.rect = rect;
+  entry.localToWorld = localToWorld;
+  entry.screenOffset = state.screenOffset;
+  entry.alpha = state.alpha;
+  entry.blocksRaycasts = state.blocksRaycasts;
+  entry.clip = state.clip;
+  return entry;
+}
+
 class Walker {
  public:
   Walker(const std::function<void(const WalkEntry&)>& visit, std::optional<glm::vec2> point, bool particles)
@@ -88,29 +102,13 @@ class Walker {
     }
     const bool clippedAway = point_ && !ClipContains(state.clip, *point_);
 
-    if (!graphics_.empty() && !clippedAway) {
-      WalkEntry entry;
-      entry.object = &go;
-      entry.rect = rt;
-      entry.localToWorld = localToWorld;
-      entry.screenOffset = state.screenOffset;
-      entry.alpha = state.alpha;
-      entry.blocksRaycasts = state.blocksRaycasts;
-      entry.clip = state.clip;
+    if (!clippedAway && (!graphics_.empty() || !systems_.empty())) {
+      WalkEntry entry = EntryAt(go, rt, localToWorld, state);
       for (std::size_t i = 0; i < graphics_.size(); ++i) {
         entry.graphic = graphics_[i];
         visit_(entry);
       }
-    }
-    if (!systems_.empty() && !clippedAway) {
-      WalkEntry entry;
-      entry.object = &go;
-      entry.rect = rt;
-      entry.localToWorld = localToWorld;
-      entry.screenOffset = state.screenOffset;
-      entry.alpha = state.alpha;
-      entry.blocksRaycasts = state.blocksRaycasts;
-      entry.clip = state.clip;
+      entry.graphic = nullptr;
       for (const engine::ParticleSystem* system : systems_) {
         entry.particles = system;
         visit_(entry);
@@ -136,13 +134,7 @@ class Walker {
     for (const auto& component : go.Components()) {
       const engine::Component* c = component.get();
       if (!(KindsOf(*c) & kParticleSystem) || !c->IsActiveAndEnabled()) continue;
-      WalkEntry entry;
-      entry.object = &go;
-      entry.localToWorld = localToWorld;
-      entry.screenOffset = state.screenOffset;
-      entry.alpha = state.alpha;
-      entry.blocksRaycasts = state.blocksRaycasts;
-      entry.clip = state.clip;
+      WalkEntry entry = EntryAt(go, nullptr, localToWorld, state);
       entry.particles = static_cast<const engine::ParticleSystem*>(c);
       visit_(entry);
     }

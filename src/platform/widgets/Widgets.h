@@ -1,8 +1,10 @@
 #pragma once
 // The widgets in one include, for game code: canvas and scaler, rect transforms, graphics (image,
 // text, custom meshes), canvas groups, controls (button, toggle and group, input field), scroll views
-// and the paging view, layout groups and fitters, pointer events, raycasts and the event system.
+// and the paging view, layout groups and fitters, pointer events, raycasts and the event system, and
+// the small builders of UI made in code (Build.h).
 // The renderer uses DrawList.h and TextMetrics.h; tests and scripts use Automation.h.
+#include "platform/widgets/Build.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/CanvasGroup.h"

@@ -4,6 +4,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Template.h"
+#include "platform/widgets/Build.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/Image.h"
@@ -23,6 +24,7 @@ namespace {
 
 namespace engine = platform::engine;
 namespace widgets = platform::widgets;
+namespace build = platform::widgets::build;
 using engine::Color;
 using widgets::Alignment;
 using widgets::RectTransform;
@@ -42,46 +44,11 @@ constexpr glm::vec2 kCentre{0.5f, 0.5f};
 
 // ---- building blocks -------------------------------------------------------------------------------------
 
-// A rectangle pinned at `anchor` of its parent (the pivot there too), `position` away from it.
-RectTransform& Box(const char* name, engine::Transform& parent, glm::vec2 size, glm::vec2 anchor, glm::vec2 position) {
-  RectTransform& rect = widgets::CreateUiObject(name, &parent);
-  rect.SetAnchors(anchor, anchor);
-  rect.SetPivot(anchor);
-  rect.SetSizeDelta(size);
-  rect.SetAnchoredPosition(position);
-  return rect;
-}
-
-RectTransform& Stretch(const char* name, engine::Transform& parent) {
-  RectTransform& rect = widgets::CreateUiObject(name, &parent);
-  rect.SetAnchors({0, 0}, {1, 1});
-  rect.SetSizeDelta({0, 0});
-  return rect;
-}
-
-widgets::Image& Picture(RectTransform& rect, const char* sprite, Color color = Color::White(), bool raycast = false) {
-  auto& image = rect.GetGameObject().AddComponent<widgets::Image>();
-  image.SetSprite(sprite);
-  image.SetColor(color);
-  image.SetRaycastTarget(raycast);
-  return image;
-}
-
-widgets::Text& Label(RectTransform& rect, std::string text, float size, Color color, Alignment alignment) {
-  auto& label = rect.GetGameObject().AddComponent<widgets::Text>();
-  label.SetText(std::move(text));
-  label.SetFontSize(size);
-  label.SetColor(color);
-  label.SetAlignment(alignment);
-  label.SetRaycastTarget(false);
-  return label;
-}
-
 // A glossy button with a white label over a soft shadow; grey while it is not interactable.
 widgets::Button& GlossyButton(const char* name, engine::Transform& parent, glm::vec2 anchor, glm::vec2 position,
                               const char* sprite, const char* text) {
-  RectTransform& rect = Box(name, parent, kButtonSize, anchor, position);
-  widgets::Image& image = Picture(rect, sprite, Color::White(), true);
+  RectTransform& rect = build::Place(name, parent, anchor, kButtonSize, position);
+  widgets::Image& image = build::AddImage(rect, sprite, true);
   auto& button = rect.GetGameObject().AddComponent<widgets::Button>();
   button.SetTargetGraphic(&image);
   auto& look = rect.GetGameObject().AddComponent<LockedButtonLook>();
@@ -89,25 +56,26 @@ widgets::Button& GlossyButton(const char* name, engine::Transform& parent, glm::
   look.image = &image;
   look.sprite = sprite;
   const std::string bold = std::string("<b>") + text + "</b>";
-  Label(Box("Shadow", rect, kButtonSize, kCentre, {0, 4}), bold, 40, Color(0, 0, 0, 0.28f), Alignment::MiddleCenter);
-  Label(Box("Text", rect, kButtonSize, kCentre, {0, 8}), bold, 40, Color::White(), Alignment::MiddleCenter);
+  build::AddText(build::Place("Shadow", rect, kCentre, kButtonSize, {0, 4}), bold, 40, Color(0, 0, 0, 0.28f));
+  build::AddText(build::Place("Text", rect, kCentre, kButtonSize, {0, 8}), bold, 40, Color::White());
   return button;
 }
 
 // A button that reads as a link: blue text, no picture (an invisible image takes the taps).
 widgets::Button& TextButton(const char* name, engine::Transform& parent, glm::vec2 position, const char* text) {
-  RectTransform& rect = Box(name, parent, {640, 100}, {0.0f, 1.0f}, position);
-  Picture(rect, "", Color(1, 1, 1, 0), true);
-  Label(Stretch("Text", rect), std::string("<b>") + text + "</b>", 32, kLinkText, Alignment::MiddleLeft);
+  RectTransform& rect = build::Place(name, parent, {0.0f, 1.0f}, {640, 100}, position);
+  build::AddImage(rect, "", Color(1, 1, 1, 0), true);
+  build::AddText(build::Stretch("Text", rect), std::string("<b>") + text + "</b>", 32, kLinkText,
+                 Alignment::MiddleLeft);
   return rect.GetGameObject().AddComponent<widgets::Button>();
 }
 
 // The sliding switch: a 200 x 100 track with its knob.
 CustomToggle& Switch(engine::Transform& parent, glm::vec2 anchor, glm::vec2 position, bool on) {
-  RectTransform& track = Box("Toggle", parent, {200, 100}, anchor, position);
-  widgets::Image& background = Picture(track, on ? "toggle_on" : "toggle_off", Color::White(), true);
-  RectTransform& knob = Box("Knob", track, {84, 84}, kCentre, {0, 0});
-  widgets::Image& knobImage = Picture(knob, "toggle_knob");
+  RectTransform& track = build::Place("Toggle", parent, anchor, {200, 100}, position);
+  widgets::Image& background = build::AddImage(track, on ? "toggle_on" : "toggle_off", true);
+  RectTransform& knob = build::Place("Knob", track, kCentre, {84, 84});
+  widgets::Image& knobImage = build::AddImage(knob, "toggle_knob");
   auto& toggle = track.GetGameObject().AddComponent<CustomToggle>();
   toggle.rectTransform = &track;
   toggle.checkMark = &knobImage;
@@ -121,16 +89,16 @@ RectTransform& Popup(engine::GameObject& root, glm::vec2 panelSize) {
   RectTransform& rect = widgets::EnsureRect(root);
   rect.SetAnchors({0, 0}, {1, 1});
   rect.SetSizeDelta({0, 0});
-  Picture(Stretch("Dim", rect), "", kDim, true);
-  RectTransform& panel = Box("Panel", rect, panelSize, kCentre, {0, 0});
-  Picture(panel, "panel", Color::White(), true);
+  build::AddImage(build::Stretch("Dim", rect), "", kDim, true);
+  RectTransform& panel = build::Place("Panel", rect, kCentre, panelSize);
+  build::AddImage(panel, "panel", true);
   panel.GetGameObject().AddComponent<PopupAppear>();
   return panel;
 }
 
 widgets::Text& LinkList(const char* name, engine::Transform& parent, glm::vec2 position, glm::vec2 size) {
-  RectTransform& rect = Box(name, parent, size, kTop, position);
-  widgets::Text& label = Label(rect, "", 32, kLinkText, Alignment::UpperLeft);
+  RectTransform& rect = build::Place(name, parent, kTop, size, position);
+  widgets::Text& label = build::AddText(rect, "", 32, kLinkText, Alignment::UpperLeft);
   label.SetRaycastTarget(true);
   rect.GetGameObject().AddComponent<ClickableLink>().linkLabel = &label;
   return label;
@@ -145,12 +113,13 @@ struct Row {
 };
 
 Row DialogRow(const char* name, engine::Transform& parent, float y, bool on, const char* buttonText, bool rule) {
-  RectTransform& row = Box(name, parent, {kContentWidth, 240}, kTop, {0, y});
+  RectTransform& row = build::Place(name, parent, kTop, {kContentWidth, 240}, {0, y});
   Row made{};
-  made.text = &Label(Box("Text", row, {620, 140}, {0.0f, 1.0f}, {0, 0}), "", 32, kDarkText, Alignment::MiddleLeft);
+  made.text =
+      &build::AddText(build::Place("Text", row, {0.0f, 1.0f}, {620, 140}), "", 32, kDarkText, Alignment::MiddleLeft);
   made.button = &TextButton("Button", row, {0, -140}, buttonText);
   made.toggle = &Switch(row, {1.0f, 1.0f}, {0, -20}, on);
-  if (rule) Picture(Box("Rule", row, {kContentWidth, 3}, kBottom, {0, 0}), "", kRule);
+  if (rule) build::AddImage(build::Place("Rule", row, kBottom, {kContentWidth, 3}), "", kRule);
   return made;
 }
 
@@ -158,12 +127,12 @@ void BuildInterfaceView(engine::GameObject& root) {
   RectTransform& panel = Popup(root, {kPanelWidth, 1600});
   auto& view = root.AddComponent<GdprInterfaceView>();
 
-  RectTransform& checkMarks = Stretch("CheckMarks", panel);
+  RectTransform& checkMarks = build::Stretch("CheckMarks", panel);
   view.checkMarks = &checkMarks.GetGameObject();
-  view.welcomeText = &Label(Box("Welcome", checkMarks, {kContentWidth, 250}, kTop, {0, -50}), "<b>Welcome to", 56,
-                            kDarkText, Alignment::MiddleCenter);
-  view.explanationText = &Label(Box("Explanation", checkMarks, {kContentWidth, 230}, kTop, {0, -310}), "", 32,
-                                kGreyText, Alignment::UpperCenter);
+  view.welcomeText = &build::AddText(build::Place("Welcome", checkMarks, kTop, {kContentWidth, 250}, {0, -50}),
+                                     "<b>Welcome to", 56, kDarkText);
+  view.explanationText = &build::AddText(build::Place("Explanation", checkMarks, kTop, {kContentWidth, 230}, {0, -310}),
+                                         "", 32, kGreyText, Alignment::UpperCenter);
   const Row ads = DialogRow("AdsRow", checkMarks, -560, true, "See our advertising partners", true);
   const Row analytics = DialogRow("AnalyticsRow", checkMarks, -800, true, "See our analytics partners", true);
   const Row policy = DialogRow("PolicyRow", checkMarks, -1040, false, "Read the privacy policy", false);
@@ -179,15 +148,15 @@ void BuildInterfaceView(engine::GameObject& root) {
   view.learnMoreButton = &GlossyButton("LearnMore", checkMarks, kBottom, {-kButtonX, 60}, "button_blue", "Learn more");
   view.confirmButton = &GlossyButton("Confirm", checkMarks, kBottom, {kButtonX, 60}, "button_green", "Confirm");
 
-  RectTransform& partners = Stretch("PartnersLinks", panel);
+  RectTransform& partners = build::Stretch("PartnersLinks", panel);
   view.partnersLinks = &partners.GetGameObject();
-  Label(Box("Title", partners, {kContentWidth, 110}, kTop, {0, -60}), "<b>Our partners", 56, kDarkText,
-        Alignment::MiddleCenter);
-  Label(Box("AdsTitle", partners, {kContentWidth, 70}, kTop, {0, -210}), "<b>Advertising", 40, kDarkText,
-        Alignment::MiddleLeft);
+  build::AddText(build::Place("Title", partners, kTop, {kContentWidth, 110}, {0, -60}), "<b>Our partners", 56,
+                 kDarkText);
+  build::AddText(build::Place("AdsTitle", partners, kTop, {kContentWidth, 70}, {0, -210}), "<b>Advertising", 40,
+                 kDarkText, Alignment::MiddleLeft);
   view.advertisementPartnersLinks = &LinkList("AdsLinks", partners, {0, -290}, {kContentWidth, 200});
-  Label(Box("AnalyticsTitle", partners, {kContentWidth, 70}, kTop, {0, -520}), "<b>Analytics and support", 40,
-        kDarkText, Alignment::MiddleLeft);
+  build::AddText(build::Place("AnalyticsTitle", partners, kTop, {kContentWidth, 70}, {0, -520}),
+                 "<b>Analytics and support", 40, kDarkText, Alignment::MiddleLeft);
   view.analyticsAndSupportPartnersLinks = &LinkList("AnalyticsLinks", partners, {0, -600}, {kContentWidth, 600});
   view.closePartnersLinks = &GlossyButton("Back", partners, kBottom, {0, 60}, "button_blue", "Back");
   partners.GetGameObject().SetActive(false);
@@ -197,9 +166,9 @@ void BuildInterfaceView(engine::GameObject& root) {
 
 CustomToggle& SettingsRow(const char* name, engine::Transform& parent, float y, const char* title, float linksHeight,
                           widgets::Text*& links) {
-  RectTransform& row = Box(name, parent, {kContentWidth, 130 + linksHeight}, kTop, {0, y});
-  Label(Box("Title", row, {640, 120}, {0.0f, 1.0f}, {0, 0}), std::string("<b>") + title, 38, kDarkText,
-        Alignment::MiddleLeft);
+  RectTransform& row = build::Place(name, parent, kTop, {kContentWidth, 130 + linksHeight}, {0, y});
+  build::AddText(build::Place("Title", row, {0.0f, 1.0f}, {640, 120}), std::string("<b>") + title, 38, kDarkText,
+                 Alignment::MiddleLeft);
   CustomToggle& toggle = Switch(row, {1.0f, 1.0f}, {0, -10}, true);
   links = &LinkList("Links", row, {0, -130}, {kContentWidth, linksHeight});
   return toggle;
@@ -208,16 +177,16 @@ CustomToggle& SettingsRow(const char* name, engine::Transform& parent, float y, 
 void BuildPrivacySettingsWindowView(engine::GameObject& root) {
   RectTransform& panel = Popup(root, {kPanelWidth, 1320});
   auto& view = root.AddComponent<PrivacySettingsWindowView>();
-  Label(Box("Title", panel, {kContentWidth, 110}, kTop, {0, -60}), "<b>Privacy settings", 56, kDarkText,
-        Alignment::MiddleCenter);
-  Label(Box("Intro", panel, {kContentWidth, 170}, kTop, {0, -180}),
-        "Choose what the game may share. In this build the advertising and analytics services are simulated: "
-        "what they record stays in the game's data folder on this computer.",
-        32, kGreyText, Alignment::UpperCenter);
+  build::AddText(build::Place("Title", panel, kTop, {kContentWidth, 110}, {0, -60}), "<b>Privacy settings", 56,
+                 kDarkText);
+  build::AddText(build::Place("Intro", panel, kTop, {kContentWidth, 170}, {0, -180}),
+                 "Choose what the game may share. In this build the advertising and analytics services are simulated: "
+                 "what they record stays in the game's data folder on this computer.",
+                 32, kGreyText, Alignment::UpperCenter);
   widgets::Text* adsLinks = nullptr;
   widgets::Text* analyticsLinks = nullptr;
   view.shareAdvertisementDataToggle = &SettingsRow("AdsRow", panel, -380, "Share advertising data", 110, adsLinks);
-  Picture(Box("Rule", panel, {kContentWidth, 3}, kTop, {0, -640}), "", kRule);
+  build::AddImage(build::Place("Rule", panel, kTop, {kContentWidth, 3}, {0, -640}), "", kRule);
   view.shareAnalyticsAndSupportDataToggle =
       &SettingsRow("AnalyticsRow", panel, -670, "Share analytics and support data", 250, analyticsLinks);
   view.adsPartnersLinks = adsLinks;
@@ -225,16 +194,17 @@ void BuildPrivacySettingsWindowView(engine::GameObject& root) {
   view.backToSettingsButton = &GlossyButton("Back", panel, kBottom, {-kButtonX, 60}, "button_blue", "Back");
   view.saveMyChoicesButton = &GlossyButton("Save", panel, kBottom, {kButtonX, 60}, "button_green", "Save my choices");
 
-  RectTransform& confirmation = Stretch("Confirmation", panel);
-  Picture(confirmation, "panel", Color::White(), true);
-  Picture(Box("Icon", confirmation, {200, 200}, kTop, {0, -120}), "circle", Color(1.0f, 0.58f, 0.16f, 1.0f));
-  Label(Box("Mark", confirmation, {200, 200}, kTop, {0, -120}), "<b>!", 120, Color::White(), Alignment::MiddleCenter);
-  Label(Box("Title", confirmation, {kContentWidth, 110}, kTop, {0, -360}), "<b>Are you sure?", 56, kDarkText,
-        Alignment::MiddleCenter);
-  Label(Box("Text", confirmation, {kContentWidth, 360}, kTop, {0, -490}),
-        "You are turning sharing off. The game stays free to play, but its offers and rewards may be less "
-        "suited to you. You can turn sharing on again here at any time.",
-        34, kGreyText, Alignment::UpperCenter);
+  RectTransform& confirmation = build::Stretch("Confirmation", panel);
+  build::AddImage(confirmation, "panel", true);
+  build::AddImage(build::Place("Icon", confirmation, kTop, {200, 200}, {0, -120}), "circle",
+                  Color(1.0f, 0.58f, 0.16f, 1.0f));
+  build::AddText(build::Place("Mark", confirmation, kTop, {200, 200}, {0, -120}), "<b>!", 120, Color::White());
+  build::AddText(build::Place("Title", confirmation, kTop, {kContentWidth, 110}, {0, -360}), "<b>Are you sure?", 56,
+                 kDarkText);
+  build::AddText(build::Place("Text", confirmation, kTop, {kContentWidth, 360}, {0, -490}),
+                 "You are turning sharing off. The game stays free to play, but its offers and rewards may be less "
+                 "suited to you. You can turn sharing on again here at any time.",
+                 34, kGreyText, Alignment::UpperCenter);
   view.backToChoicesButton = &GlossyButton("Back", confirmation, kBottom, {-kButtonX, 60}, "button_blue", "Back");
   view.confirmChangesButton = &GlossyButton("Confirm", confirmation, kBottom, {kButtonX, 60}, "button_red", "Confirm");
   view.confirmationScreen = &confirmation.GetGameObject();

@@ -20,6 +20,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/Template.h"
 #include "platform/engine/World.h"
+#include "platform/widgets/Build.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/Image.h"
@@ -126,12 +127,7 @@ GizmoLines& Gizmos(std::vector<Ref<GameObject>> sources, float width = 0.03f) {
 
 constexpr Color kInk{0.2f, 0.22f, 0.25f, 1.0f};
 
-widgets::RectTransform& Canvas() {
-  widgets::RectTransform& root = widgets::CreateUiObject("Canvas", nullptr);
-  root.GetGameObject().AddComponent<widgets::Canvas>();
-  root.GetGameObject().AddComponent<widgets::CanvasScaler>().SetMatchWidthOrHeight(0.5f);
-  return root;
-}
+widgets::RectTransform& Canvas() { return widgets::build::RootCanvas("Canvas", 0, 0.5f).GetRectTransform(); }
 
 widgets::Text& Label(const std::string& name, engine::Transform& parent, const std::string& text, float size,
                      const Color& color, glm::vec2 anchorMin, glm::vec2 anchorMax, glm::vec2 offsetMin,
@@ -141,13 +137,7 @@ widgets::Text& Label(const std::string& name, engine::Transform& parent, const s
   rect.SetPivot({0.5f, 0.5f});
   rect.SetSizeDelta(offsetMax - offsetMin);
   rect.SetAnchoredPosition((offsetMin + offsetMax) * 0.5f);
-  auto& label = rect.GetGameObject().AddComponent<widgets::Text>();
-  label.SetText(text);
-  label.SetFontSize(size);
-  label.SetColor(color);
-  label.SetAlignment(widgets::Alignment::MiddleCenter);
-  label.SetRaycastTarget(false);
-  return label;
+  return widgets::build::AddText(rect, text, size, color);
 }
 
 // A white panel at the top of the screen (inside the safe band) with a title and a line under it.
@@ -157,9 +147,7 @@ widgets::Text& Caption(widgets::RectTransform& canvas, const std::string& title,
   panel.SetPivot({0.5f, 1.0f});
   panel.SetSizeDelta({-48.0f, 190.0f});
   panel.SetAnchoredPosition({0.0f, -72.0f});
-  auto& image = panel.GetGameObject().AddComponent<widgets::Image>();
-  image.SetSprite("panel");
-  image.SetRaycastTarget(false);
+  widgets::build::AddImage(panel, "panel");
   Label("Title", panel, title, 56.0f, kInk, {0, 1}, {1, 1}, {32, -100}, {-32, -24});
   return Label("Detail", panel, detail, 32.0f, kInk, {0, 0}, {1, 0}, {32, 20}, {-32, 84});
 }

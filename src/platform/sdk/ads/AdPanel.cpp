@@ -5,9 +5,10 @@
 #include <string>
 
 #include "platform/engine/GameObject.h"
+#include "platform/sdk/SdkOverlay.h"
 #include "platform/sdk/ads/AdsSdk.h"
+#include "platform/widgets/Build.h"
 #include "platform/widgets/Button.h"
-#include "platform/widgets/Canvas.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
@@ -16,6 +17,7 @@ namespace platform::sdk {
 namespace {
 
 namespace widgets = platform::widgets;
+namespace build = platform::widgets::build;
 using engine::Color;
 
 // The look, on the 1080 x 1920 reference canvas.
@@ -29,33 +31,6 @@ constexpr Color kAdLabel{1.0f, 0.80f, 0.22f, 1.0f};
 constexpr float kBarWidth = 720.0f;
 constexpr float kBarHeight = 48.0f;
 
-widgets::RectTransform& Box(const char* name, engine::Transform& parent, glm::vec2 size, glm::vec2 anchor,
-                            glm::vec2 position) {
-  widgets::RectTransform& rect = widgets::CreateUiObject(name, &parent);
-  rect.SetAnchors(anchor, anchor);
-  rect.SetPivot(anchor);
-  rect.SetSizeDelta(size);
-  rect.SetAnchoredPosition(position);
-  return rect;
-}
-
-widgets::Image& AddImage(widgets::RectTransform& rect, const char* sprite, Color color = Color::White()) {
-  auto& image = rect.GetGameObject().AddComponent<widgets::Image>();
-  image.SetSprite(sprite);
-  image.SetColor(color);
-  return image;
-}
-
-widgets::Text& AddText(widgets::RectTransform& rect, std::string text, float size, Color color) {
-  auto& label = rect.GetGameObject().AddComponent<widgets::Text>();
-  label.SetText(std::move(text));
-  label.SetFontSize(size);
-  label.SetColor(color);
-  label.SetAlignment(widgets::Alignment::MiddleCenter);
-  label.SetRaycastTarget(false);
-  return label;
-}
-
 std::string Seconds(double remaining) {
   return std::to_string(static_cast<long long>(std::ceil(std::max(remaining, 0.0)))) + " s";
 }
@@ -63,11 +38,7 @@ std::string Seconds(double remaining) {
 }  // namespace
 
 AdPanel& AdPanel::Create(AdKind kind, std::function<void()> onClose) {
-  widgets::RectTransform& root = widgets::CreateUiObject(AdsSdk::kPanelName, nullptr);
-  engine::DontDestroyOnLoad(root.GetGameObject());
-  auto& canvas = root.GetGameObject().AddComponent<widgets::Canvas>();
-  canvas.SetSortingOrder(kSortingOrder);
-  root.GetGameObject().AddComponent<widgets::CanvasScaler>();
+  widgets::RectTransform& root = CreateSdkOverlay(AdsSdk::kPanelName, kSortingOrder);
   AdPanel& panel = root.GetGameObject().AddComponent<AdPanel>();
   panel.onClose_ = std::move(onClose);
   panel.Build(kind);
@@ -80,43 +51,40 @@ void AdPanel::Build(AdKind kind) {
   engine::Transform& root = GetTransform();
 
   // The backdrop covers the screen and takes every touch while the advertisement runs.
-  widgets::RectTransform& backdrop = widgets::CreateUiObject("Backdrop", &root);
-  backdrop.SetAnchors({0, 0}, {1, 1});
-  backdrop.SetSizeDelta({0, 0});
-  AddImage(backdrop, "", kBackdrop);
+  build::AddImage(build::Stretch("Backdrop", root), "", kBackdrop, true);
 
-  AddImage(Box("Glow", root, {1300, 1300}, {0.5f, 0.5f}, {0, 40}), "glow",
-           rewarded ? Color(1.0f, 0.62f, 0.25f, 0.30f) : Color(0.62f, 0.45f, 1.0f, 0.30f))
-      .SetRaycastTarget(false);
+  build::AddImage(build::Place("Glow", root, {0.5f, 0.5f}, {1300, 1300}, {0, 40}), "glow",
+                  rewarded ? Color(1.0f, 0.62f, 0.25f, 0.30f) : Color(0.62f, 0.45f, 1.0f, 0.30f));
 
-  widgets::RectTransform& card = Box("Card", root, {880, 1000}, {0.5f, 0.5f}, {0, 40});
-  AddImage(card, "panel").SetRaycastTarget(false);
-  widgets::RectTransform& badge = Box("Badge", card, {260, 260}, {0.5f, 1.0f}, {0, -90});
-  AddImage(badge, "circle", rewarded ? kRewardedBadge : kInterstitialBadge).SetRaycastTarget(false);
-  AddImage(Box("Icon", badge, {150, 150}, {0.5f, 0.5f}, {0, 0}), "icon_ad").SetRaycastTarget(false);
-  AddText(Box("Title", card, {800, 90}, {0.5f, 1.0f}, {0, -390}), "<b>Simulated advertisement</b>", 56, kDarkText);
-  AddText(Box("Kind", card, {800, 60}, {0.5f, 1.0f}, {0, -480}), rewarded ? "Rewarded video" : "Interstitial", 40,
-          kGreyText);
+  widgets::RectTransform& card = build::Place("Card", root, {0.5f, 0.5f}, {880, 1000}, {0, 40});
+  build::AddImage(card, "panel");
+  widgets::RectTransform& badge = build::Place("Badge", card, {0.5f, 1.0f}, {260, 260}, {0, -90});
+  build::AddImage(badge, "circle", rewarded ? kRewardedBadge : kInterstitialBadge);
+  build::AddImage(build::Place("Icon", badge, {0.5f, 0.5f}, {150, 150}), "icon_ad");
+  build::AddText(build::Place("Title", card, {0.5f, 1.0f}, {800, 90}, {0, -390}), "<b>Simulated advertisement</b>", 56,
+                 kDarkText);
+  build::AddText(build::Place("Kind", card, {0.5f, 1.0f}, {800, 60}, {0, -480}),
+                 rewarded ? "Rewarded video" : "Interstitial", 40, kGreyText);
 
-  widgets::RectTransform& bar = Box("Bar", card, {kBarWidth, kBarHeight}, {0.5f, 1.0f}, {0, -600});
-  AddImage(bar, "progress_bar_back").SetRaycastTarget(false);
-  widgets::RectTransform& fill = Box("Fill", bar, {kBarHeight, kBarHeight}, {0.0f, 0.5f}, {0, 0});
-  AddImage(fill, "progress_bar_fill").SetRaycastTarget(false);
+  widgets::RectTransform& bar = build::Place("Bar", card, {0.5f, 1.0f}, {kBarWidth, kBarHeight}, {0, -600});
+  build::AddImage(bar, "progress_bar_back");
+  widgets::RectTransform& fill = build::Place("Fill", bar, {0.0f, 0.5f}, {kBarHeight, kBarHeight});
+  build::AddImage(fill, "progress_bar_fill");
   fill_ = &fill;
 
-  countdown_ = &AddText(Box("Countdown", card, {800, 80}, {0.5f, 1.0f}, {0, -700}), "", 48, kDarkText);
-  hint_ = &AddText(Box("Hint", card, {800, 110}, {0.5f, 1.0f}, {0, -820}), "", 30, kGreyText);
+  countdown_ = &build::AddText(build::Place("Countdown", card, {0.5f, 1.0f}, {800, 80}, {0, -700}), "", 48, kDarkText);
+  hint_ = &build::AddText(build::Place("Hint", card, {0.5f, 1.0f}, {800, 110}, {0, -820}), "", 30, kGreyText);
 
-  widgets::RectTransform& label = Box("AdLabel", root, {150, 76}, {0.0f, 1.0f}, {48, -72});
-  AddImage(label, "pill", kAdLabel).SetRaycastTarget(false);
-  AddText(Box("Text", label, {150, 76}, {0.5f, 0.5f}, {0, 0}), "<b>AD</b>", 38, kDarkText);
+  widgets::RectTransform& label = build::Place("AdLabel", root, {0.0f, 1.0f}, {150, 76}, {48, -72});
+  build::AddImage(label, "pill", kAdLabel);
+  build::AddText(build::Place("Text", label, {0.5f, 0.5f}, {150, 76}), "<b>AD</b>", 38, kDarkText);
 
-  widgets::RectTransform& close = Box("Close", root, {136, 136}, {1.0f, 1.0f}, {-40, -56});
-  widgets::Image& closeImage = AddImage(close, "button_round");
+  widgets::RectTransform& close = build::Place("Close", root, {1.0f, 1.0f}, {136, 136}, {-40, -56});
+  widgets::Image& closeImage = build::AddImage(close, "button_round", true);
   auto& button = close.GetGameObject().AddComponent<widgets::Button>();
   button.SetTargetGraphic(&closeImage);
   button.onClick.Add(this, &AdPanel::OnCloseClicked);
-  AddImage(Box("Icon", close, {76, 76}, {0.5f, 0.5f}, {0, 4}), "icon_close").SetRaycastTarget(false);
+  build::AddImage(build::Place("Icon", close, {0.5f, 0.5f}, {76, 76}, {0, 4}), "icon_close");
 
   Show(0, 0, false);
 }

@@ -4,11 +4,12 @@
 #include <utility>
 
 #include "platform/engine/GameObject.h"
+#include "platform/sdk/SdkOverlay.h"
 #include "platform/sdk/review/StoreReview.h"
 #include "platform/tween/TransformTweens.h"
 #include "platform/tween/WidgetTweens.h"
+#include "platform/widgets/Build.h"
 #include "platform/widgets/Button.h"
-#include "platform/widgets/Canvas.h"
 #include "platform/widgets/CanvasGroup.h"
 #include "platform/widgets/Image.h"
 #include "platform/widgets/RectTransform.h"
@@ -18,6 +19,7 @@ namespace platform::sdk {
 namespace {
 
 namespace widgets = platform::widgets;
+namespace build = platform::widgets::build;
 using engine::Color;
 
 // The look, on the 1080 x 1920 reference canvas: dark grey text on the white card, white labels with
@@ -31,45 +33,17 @@ constexpr glm::vec2 kCardSize{920.0f, 1010.0f};
 constexpr float kStarSize = 132.0f;
 constexpr float kStarStep = 158.0f;
 
-widgets::RectTransform& Box(const std::string& name, engine::Transform& parent, glm::vec2 size, glm::vec2 anchor,
-                            glm::vec2 position) {
-  widgets::RectTransform& rect = widgets::CreateUiObject(name, &parent);
-  rect.SetAnchors(anchor, anchor);
-  rect.SetPivot(anchor);
-  rect.SetSizeDelta(size);
-  rect.SetAnchoredPosition(position);
-  return rect;
-}
-
-widgets::Image& AddImage(widgets::RectTransform& rect, const char* sprite, Color color = Color::White(),
-                         bool raycast = false) {
-  auto& image = rect.GetGameObject().AddComponent<widgets::Image>();
-  image.SetSprite(sprite);
-  image.SetColor(color);
-  image.SetRaycastTarget(raycast);
-  return image;
-}
-
-widgets::Text& AddText(widgets::RectTransform& rect, std::string text, float size, Color color) {
-  auto& label = rect.GetGameObject().AddComponent<widgets::Text>();
-  label.SetText(std::move(text));
-  label.SetFontSize(size);
-  label.SetColor(color);
-  label.SetAlignment(widgets::Alignment::MiddleCenter);
-  label.SetRaycastTarget(false);
-  return label;
-}
-
 // A glossy button with a white label over a soft shadow.
 widgets::Button& AddButton(widgets::RectTransform& rect, const char* sprite, const char* label,
                            widgets::Image** image) {
-  widgets::Image& back = AddImage(rect, sprite, Color::White(), true);
+  widgets::Image& back = build::AddImage(rect, sprite, true);
   auto& button = rect.GetGameObject().AddComponent<widgets::Button>();
   button.SetTargetGraphic(&back);
   const glm::vec2 size = rect.SizeDelta();
-  AddText(Box("Shadow", rect, size, {0.5f, 0.5f}, {0.0f, 1.0f}), std::string("<b>") + label + "</b>", 44, kShadow);
-  AddText(Box("Label", rect, size, {0.5f, 0.5f}, {0.0f, 5.0f}), std::string("<b>") + label + "</b>", 44,
-          Color::White());
+  build::AddText(build::Place("Shadow", rect, {0.5f, 0.5f}, size, {0.0f, 1.0f}), std::string("<b>") + label + "</b>",
+                 44, kShadow);
+  build::AddText(build::Place("Label", rect, {0.5f, 0.5f}, size, {0.0f, 5.0f}), std::string("<b>") + label + "</b>", 44,
+                 Color::White());
   if (image) *image = &back;
   return button;
 }
@@ -77,10 +51,7 @@ widgets::Button& AddButton(widgets::RectTransform& rect, const char* sprite, con
 }  // namespace
 
 ReviewCard& ReviewCard::Create(const std::string& appName, std::function<void(int stars)> answer) {
-  widgets::RectTransform& root = widgets::CreateUiObject(StoreReview::kCardName, nullptr);
-  engine::DontDestroyOnLoad(root.GetGameObject());
-  root.GetGameObject().AddComponent<widgets::Canvas>().SetSortingOrder(kSortingOrder);
-  root.GetGameObject().AddComponent<widgets::CanvasScaler>();
+  widgets::RectTransform& root = CreateSdkOverlay(StoreReview::kCardName, kSortingOrder);
   ReviewCard& card = root.GetGameObject().AddComponent<ReviewCard>();
   card.answer_ = std::move(answer);
   card.Build(appName);
@@ -92,37 +63,37 @@ void ReviewCard::Build(const std::string& appName) {
   auto& fader = GetGameObject().AddComponent<widgets::CanvasGroup>();
 
   // The dimmed screen takes every touch while the card is up.
-  widgets::RectTransform& backdrop = widgets::CreateUiObject("Backdrop", &root);
-  backdrop.SetAnchors({0, 0}, {1, 1});
-  backdrop.SetSizeDelta({0, 0});
-  AddImage(backdrop, "", kDim, true);
+  build::AddImage(build::Stretch("Backdrop", root), "", kDim, true);
 
-  widgets::RectTransform& card = Box("Card", root, kCardSize, {0.5f, 0.5f}, {0, 0});
-  AddImage(card, "panel");
+  widgets::RectTransform& card = build::Place("Card", root, {0.5f, 0.5f}, kCardSize);
+  build::AddImage(card, "panel");
 
-  widgets::RectTransform& badge = Box("Badge", card, {230, 230}, {0.5f, 1.0f}, {0, -60});
-  AddImage(badge, "circle", kBadge);
-  AddImage(Box("Mark", badge, {190, 190}, {0.5f, 0.5f}, {0, 0}), "logo").SetPreserveAspect(true);
+  widgets::RectTransform& badge = build::Place("Badge", card, {0.5f, 1.0f}, {230, 230}, {0, -60});
+  build::AddImage(badge, "circle", kBadge);
+  build::AddImage(build::Place("Mark", badge, {0.5f, 0.5f}, {190, 190}), "logo").SetPreserveAspect(true);
 
-  AddText(Box("Title", card, {840, 80}, {0.5f, 1.0f}, {0, -320}), "<b>Enjoying " + appName + "?</b>", 54, kInk);
-  AddText(Box("Subtitle", card, {820, 60}, {0.5f, 1.0f}, {0, -405}), "Tap a star to rate it on the store.", 36, kMuted);
+  build::AddText(build::Place("Title", card, {0.5f, 1.0f}, {840, 80}, {0, -320}), "<b>Enjoying " + appName + "?</b>",
+                 54, kInk);
+  build::AddText(build::Place("Subtitle", card, {0.5f, 1.0f}, {820, 60}, {0, -405}),
+                 "Tap a star to rate it on the store.", 36, kMuted);
 
-  widgets::RectTransform& stars = Box("Stars", card, {5 * kStarStep, kStarSize}, {0.5f, 1.0f}, {0, -490});
+  widgets::RectTransform& stars = build::Place("Stars", card, {0.5f, 1.0f}, {5 * kStarStep, kStarSize}, {0, -490});
   for (int i = 0; i < 5; ++i) {
-    widgets::RectTransform& star = Box("Star" + std::to_string(i + 1), stars, {kStarSize, kStarSize}, {0.0f, 0.5f},
-                                       {(kStarStep - kStarSize) / 2 + static_cast<float>(i) * kStarStep, 0});
-    starImages_[i] = &AddImage(star, "star_empty", Color::White(), true);
+    widgets::RectTransform& star =
+        build::Place("Star" + std::to_string(i + 1), stars, {0.0f, 0.5f}, {kStarSize, kStarSize},
+                     {(kStarStep - kStarSize) / 2 + static_cast<float>(i) * kStarStep, 0});
+    starImages_[i] = &build::AddImage(star, "star_empty", true);
     auto& button = star.GetGameObject().AddComponent<widgets::Button>();
     button.SetTargetGraphic(starImages_[i].Get());
     button.onClick.Add([this, i] { ChooseStars(i + 1); });
   }
 
   widgets::Image* notNowImage = nullptr;
-  AddButton(Box("NotNow", card, {380, 140}, {0.5f, 0.0f}, {-205, 130}), "button_blue", "Not now", &notNowImage)
+  AddButton(build::Place("NotNow", card, {0.5f, 0.0f}, {380, 140}, {-205, 130}), "button_blue", "Not now", &notNowImage)
       .onClick.Add([this] { Answer(0); });
   widgets::Image* submitImage = nullptr;
-  widgets::Button& submit =
-      AddButton(Box("Submit", card, {380, 140}, {0.5f, 0.0f}, {205, 130}), "button_grey", "Submit", &submitImage);
+  widgets::Button& submit = AddButton(build::Place("Submit", card, {0.5f, 0.0f}, {380, 140}, {205, 130}), "button_grey",
+                                      "Submit", &submitImage);
   submit.SetInteractable(false);
   submit.onClick.Add([this] {
     if (stars_ > 0) Answer(stars_);
@@ -130,7 +101,8 @@ void ReviewCard::Build(const std::string& appName) {
   submit_ = &submit;
   submitImage_ = submitImage;
 
-  AddText(Box("Note", card, {840, 50}, {0.5f, 0.0f}, {0, 50}), "Reviews are public and go to the store.", 28, kMuted);
+  build::AddText(build::Place("Note", card, {0.5f, 0.0f}, {840, 50}, {0, 50}),
+                 "Reviews are public and go to the store.", 28, kMuted);
 
   // In with a short scale-and-fade.
   card.SetLocalScale(glm::vec3(0.85f));
