@@ -26,7 +26,7 @@ constexpr Color kDarkText(0.23f, 0.25f, 0.31f, 1.0f);
 constexpr Color kIncomeText(0.16f, 0.52f, 0.22f, 1.0f);
 constexpr Color kShadow(0.05f, 0.18f, 0.08f, 0.55f);
 constexpr Color kShortCost(1.0f, 0.78f, 0.72f, 1.0f);  // the cost while the coins do not cover it
-constexpr Color kLockVeil(0.16f, 0.18f, 0.26f, 0.93f);
+constexpr Color kLockVeil(0.16f, 0.18f, 0.26f, 0.97f);  // the cost and bar under it stay out of sight
 constexpr Color kDone(0.36f, 0.76f, 0.42f, 1.0f);
 constexpr glm::vec2 kCentre{0.5f, 0.5f};
 
