@@ -32,7 +32,7 @@
 #include "services/audio/AudioSetup.h"
 #include "services/notifications/NotificationSetup.h"
 #include "ui/LoadingBarWidget.h"
-#include "ui/components/AspectAdapters.h"
+#include "ui/components/ScreenRatioAdapters.h"
 #include "ui/gamescreen/GameScreenTemplates.h"
 #include "ui/hud/HudLayout.h"
 #include "ui/windows/WindowsViewContainer.h"

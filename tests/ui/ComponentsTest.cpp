@@ -15,7 +15,7 @@
 #include "platform/widgets/Image.h"
 #include "platform/widgets/RectTransform.h"
 #include "platform/widgets/Text.h"
-#include "ui/components/AspectAdapters.h"
+#include "ui/components/ScreenRatioAdapters.h"
 #include "ui/components/NiceButton.h"
 #include "ui/components/WickAnimation.h"
 #include "ui/components/WickFireCurve.h"

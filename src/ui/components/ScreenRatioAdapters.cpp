@@ -1,4 +1,4 @@
-#include "ui/components/AspectAdapters.h"
+#include "ui/components/ScreenRatioAdapters.h"
 
 #include "platform/core/Log.h"
 #include "platform/engine/GameObject.h"
